@@ -1,0 +1,101 @@
+#pragma once
+// The frame every questionnaire page shares: the grid frame on the left, the
+// button frame on the right (Save, Next Page, Previous Page, Menu, Print
+// Page and the two hints), the caption and connection at load, the unsaved
+// mark on cmdSave, leaving through LeaveForm, Print Page through the printer
+// dialog, the print heading and the error trap that reports with the
+// window's own name. A page adds its grids, its table mappings and what it
+// does otherwise.
+#include "platform/db/DbError.h"
+#include "platform/forms/Form.h"
+#include "platform/grid/SurveyGrid.h"
+
+#include <QLabel>
+#include <QFrame>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace institution {
+
+class SurveyPage : public forms::Form {
+    Q_OBJECT
+public:
+    // Which buttons the right frame carries and their captions.
+    struct Buttons {
+        bool save = true;
+        bool next = true;
+        bool previous = true;
+        bool menu = true;
+        bool print = true;
+        QString previousCaption = QStringLiteral("Previous Page");
+    };
+
+    SurveyPage(const QString& name, const QString& designCaption, const QString& pageTitle,
+               const Buttons& buttons = Buttons{}, QWidget* parent = nullptr);
+
+    // Caption from PageCaption(pageTitle), then a new connection.
+    void Form_Load() override;
+    // GetPage under the "GetPage Routine" trap.
+    void Form_Activate() override;
+    // Prints the page as one print job.
+    virtual void Printpage() = 0;
+
+    // The unsaved mark: cmdSave's back colour.
+    void markUnsaved();
+    void clearUnsaved();
+    bool isUnsaved() const;
+
+    forms::CommandButton* cmdSave = nullptr;
+    forms::CommandButton* cmdNext = nullptr;
+    forms::CommandButton* cmdPrevious = nullptr;
+    forms::CommandButton* cmdMenu = nullptr;
+    forms::CommandButton* cmdPrintPage = nullptr;
+    QLabel* lblTab = nullptr;
+    QLabel* lblEnter = nullptr;
+
+protected:
+    virtual void GetPage() {}
+    virtual void SavePage() {}
+
+    // Runs body; a platform or database error is reported with this window's
+    // name, the error's description, the procedure text and its number.
+    // Returns whether body completed.
+    bool trap(const QString& procedure, const std::function<void()>& body);
+
+    // Save: SavePage in one transaction under "SavePage Routine"; the mark is
+    // cleared only when it succeeded.
+    virtual void onSave();
+    // Print Page: the printer dialog, then Printpage, under "Print Routine".
+    virtual void onPrintPage();
+    // LeaveForm(cmdSave, this); when it allows, shows target. menu sets the
+    // main menu's EditMode to "Edit" first.
+    bool leaveTo(const QString& target, bool menu = false);
+    // Default targets of Next, Previous and Menu (Menu goes to frmMainMenu).
+    void setTargets(const QString& next, const QString& previous);
+
+    // A grid's Change sets the unsaved mark.
+    void watch(grid::SurveyGrid* g);
+
+    // The heading of every page print: Times New Roman 12 bold, at x 500
+    // y 130 the label and the campus EMIS number, an empty line, at x 500 the
+    // title line, an empty line, bold off.
+    void printHeading(const QString& emisLabel, const QString& title);
+    // Draws page 1 of a grid at left, top down to the printer's width/height.
+    void drawGrid(const grid::SurveyGrid* g, double left, double top);
+
+    // The frames: add the page's widgets to gridArea.
+    QFrame* gridFrame = nullptr;
+    QVBoxLayout* gridArea = nullptr;
+    QFrame* buttonFrame = nullptr;
+    QVBoxLayout* buttonArea = nullptr;
+
+private:
+    QString pageTitle_;
+    QString next_, previous_;
+};
+
+// The control-total colour check: green when the number of the grand-total
+// cell's text equals the number of the control total, red otherwise.
+void CheckControlTotal(grid::SurveyGrid* g, int col, int row, double controlTotal);
+
+} // namespace institution

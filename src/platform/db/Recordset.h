@@ -1,0 +1,40 @@
+#pragma once
+// The rows of one SELECT, read whole at Open. Field names match in any case;
+// an unnamed expression column reads as "Expr1000", "Expr1001", ...
+#include "platform/db/Connection.h"
+
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace db {
+
+class Recordset {
+public:
+    Recordset() = default;
+
+    void Open(const QString& sql, Connection& conn, const Params& params = {});
+    void Close();
+    bool isOpen() const { return open_; }
+
+    bool AtEOF() const;       // the old provider's EOF: past the last row
+    void MoveNext();
+    int RecordCount() const;
+
+    // The value of a field of the current row; raises DbError (no current
+    // row, unknown field). A NULL reads as a null QVariant.
+    QVariant Field(const QString& name) const;
+    QVariant operator[](const QString& name) const { return Field(name); }
+    bool hasField(const QString& name) const;
+    const QStringList& fieldNames() const { return names_; }
+
+private:
+    int indexOf(const QString& name) const;
+
+    bool open_ = false;
+    QStringList names_;
+    std::vector<std::vector<QVariant>> rows_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace db

@@ -1,0 +1,105 @@
+#pragma once
+// The windows of the tool and the registry that owns their single default
+// instances. Using a window loads it (Form_Load first) without showing it;
+// Show() shows and activates it; Unload() destroys it, so the next use starts
+// from its design state. Activation runs on Show, when one of the tool's own
+// modal windows over it closes (ShowModal), and when code calls it; never on
+// message boxes, input boxes, the printer dialog or application switches.
+#include "platform/Colours.h"
+
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace forms {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const QString& name, QWidget* parent = nullptr);
+    ~Form() override;
+
+    const QString& formName() const { return name_; }
+
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    // Runs before the window is destroyed by Unload.
+    virtual void Form_Unload() {}
+
+    // Size in twips (15 twips to a pixel at 96 dpi), centred on the screen.
+    void setTwipsSize(int widthTwips, int heightTwips);
+    static int twips(int t) { return (t + 7) / 15; }  // twips to pixels
+
+    void Show();        // modeless: show, raise, Form_Activate
+    void ShowModal();   // modal; on close the window beneath is activated again
+    void Hide();
+    void Unload();      // Form_Unload, then destroyed; pointers to it die
+    // Whether Esc and the frame's close button may close this window.
+    void setControlBox(bool on) { controlBox_ = on; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QString name_;
+    bool controlBox_ = true;
+    bool modal_ = false;
+};
+
+class Registry {
+public:
+    using Factory = std::function<Form*()>;
+    static Registry& instance();
+
+    void add(const QString& name, Factory make);
+    bool has(const QString& name) const;
+
+    // Loads (creates, Form_Load) the window when it is not loaded; returns it.
+    // nullptr when no window of that name exists in this build.
+    Form* get(const QString& name);
+    template <class T> T* get(const QString& name) { return dynamic_cast<T*>(get(name)); }
+    Form* loaded(const QString& name) const;  // without loading
+    bool isLoaded(const QString& name) const { return loaded(name) != nullptr; }
+
+    // Show by name; does nothing when the window does not exist in this build.
+    bool show(const QString& name);
+    void unload(const QString& name);
+    void unloadAll();   // Exit: every window closes, which ends the program
+
+    // The tool's own modal windows in progress, innermost last (internal).
+    void pushModal(Form* f);
+    void popModal(Form* f);
+    Form* activeForm() const { return active_; }
+    void setActive(Form* f) { active_ = f; }
+
+private:
+    friend class Form;
+    void forget(Form* f);
+    std::map<QString, Factory> factories_;
+    std::map<QString, Form*> loaded_;
+    Form* active_ = nullptr;
+};
+
+// A window by name from anywhere: loads it when needed.
+template <class T = Form> T* form(const QString& name) { return Registry::instance().get<T>(name); }
+bool showForm(const QString& name);
+
+// A command button whose back colour shows (the "graphical" style), so that
+// yellow can mark unsaved data or a ready choice.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(const QString& caption, QWidget* parent = nullptr);
+    Colours::Bgr BackColor() const { return back_; }
+    void setBackColor(Colours::Bgr colour);  // Colours::ButtonFace for normal
+    bool isYellow() const { return back_ == Colours::Yellow; }
+
+private:
+    Colours::Bgr back_ = Colours::ButtonFace;
+};
+
+} // namespace forms

@@ -1,0 +1,96 @@
+#pragma once
+// The spreadsheet grid of the survey pages: a QTableView over a GridLayout,
+// with an editor per cell type and the operations the pages call.
+#include "platform/grid/GridLayout.h"
+#include "platform/print/Printer.h"
+
+#include <QTableView>
+#include <QVariant>
+#include <memory>
+
+namespace grid {
+
+class GridModel;
+
+class SurveyGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit SurveyGrid(QWidget* parent = nullptr);
+    SurveyGrid(const GridLayout& layout, QWidget* parent = nullptr);
+    ~SurveyGrid() override;
+
+    // Puts the grid back to this layout: its design state.
+    void setLayout(const GridLayout& layout);
+    const GridLayout& gridLayout() const;
+
+    // The cell's text; empty for an empty cell. Numbers read back locale-free
+    // ("." decimal point, no grouping); formula cells give their result; a
+    // ticked check box gives "1", an unticked one "".
+    QString GetText(int col, int row) const;
+    // Shows a value: text, number or a database field's value (a null
+    // QVariant empties the cell); 1 ticks a check box. Raises no Change and
+    // is not clamped by the cell type. Ignored past MaxRows or MaxCols.
+    void SetText(int col, int row, const QVariant& value);
+    int GetInteger(int col, int row) const;
+    void SetInteger(int col, int row, int value);
+
+    void SetActiveCell(int col, int row);
+    int ActiveRow() const;
+    int ActiveCol() const;
+    // Empties the block (data only: types, locks and colours stay).
+    void ClearRange(int col, int row, int col2, int row2, bool dataOnly = true);
+
+    // The old control's Col/Row selection, then Lock or BackColor on it.
+    void setCol(int col) { col_ = col; }
+    void setRow(int row) { row_ = row; }
+    int Col() const { return col_; }
+    int Row() const { return row_; }
+    void setLock(bool locked);              // the selected cell
+    void setBackColor(Colours::Bgr colour); // the selected cell
+    void setRowHidden(bool hidden);         // the selected row
+    // Direct forms of the same.
+    void setCellLock(int col, int row, bool locked);
+    void setCellBackColor(int col, int row, Colours::Bgr colour);
+    Colours::Bgr cellBackColor(int col, int row) const;
+    bool cellLocked(int col, int row) const;
+    bool isRowHidden(int row) const;
+    void RowHidden(int row, bool hidden);
+
+    int MaxRows() const;
+    void setMaxRows(int rows);
+    int MaxCols() const;
+
+    // Typing as a user would: validates against the cell type and raises
+    // Change when accepted. Returns false when the cell refuses the text
+    // (locked, or outside the type's limits). Used by the editors, paste,
+    // and tests.
+    bool typeText(int col, int row, const QString& text);
+    // Toggles a check-box cell as a click would (raises CheckEdit and Change).
+    bool toggleCheck(int col, int row);
+
+    // Printing: draws page `page` (from 1) of the grid as shown into the
+    // rectangle left, top, right, bottom (twips) of the printer.
+    void OwnerPrintDraw(print::Printer& printer, double left, double top, double right, double bottom, int page) const;
+    int OwnerPrintPageCount(print::Printer& printer, double left, double top, double right, double bottom) const;
+    // The same through the Printable interface, for the printer's back ends.
+    const print::Printable& printable() const;
+
+signals:
+    void Change(int col, int row);
+    void Click(int col, int row);
+    void CheckEdit(int col, int row);
+    void GridEdit(int col, int row);
+    void CellEnter(int col, int row);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    std::unique_ptr<GridModel> model_;
+    std::unique_ptr<print::Printable> printable_;
+    int col_ = 1;
+    int row_ = 1;
+};
+
+} // namespace grid

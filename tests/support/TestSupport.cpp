@@ -1,0 +1,124 @@
+#include "TestSupport.h"
+
+#include "platform/forms/Form.h"
+#include "shell/CaptureContext.h"
+#include "shell/ToolFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#ifndef ORV_BIN_DIR
+#error "ORV_BIN_DIR must name the build's bin folder"
+#endif
+
+namespace testsupport {
+
+QString binFolder() { return QStringLiteral(ORV_BIN_DIR); }
+
+QString password()
+{
+    QSettings ini(binFolder() + "/survey.ini", QSettings::IniFormat);
+    return ini.value("Database/Password").toString();
+}
+
+ToolFolder::ToolFolder()
+{
+    EXPECT_TRUE(dir_.isValid());
+    for (const char* f : {shell::TemplateFileName, shell::ConfigFileName}) {
+        const QString from = binFolder() + "/" + f;
+        EXPECT_TRUE(QFile::copy(from, dir_.path() + "/" + f)) << "missing " << from.toStdString();
+    }
+    QDir(dir_.path()).mkdir(shell::DataFolderName);
+    shell::setToolFolder(dir_.path());
+}
+
+ToolFolder::~ToolFolder() { shell::setToolFolder(QString()); }
+
+QString ToolFolder::dataFolder() const { return dir_.path() + "/" + shell::DataFolderName; }
+
+QString ToolFolder::newSurvey(const QString& name)
+{
+    const QString to = dataFolder() + "/" + name + ".mdb";
+    QFile::remove(to);
+    EXPECT_TRUE(QFile::copy(dir_.path() + "/" + shell::TemplateFileName, to));
+    QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return to;
+}
+
+std::vector<QVariantMap> query(const QString& dbPath, const QString& sql, const db::Params& params)
+{
+    db::Connection c;
+    c.Open(dbPath, password());
+    db::Recordset rs;
+    rs.Open(sql, c, params);
+    std::vector<QVariantMap> out;
+    for (; !rs.AtEOF(); rs.MoveNext()) {
+        QVariantMap row;
+        for (const QString& n : rs.fieldNames())
+            row.insert(n, rs.Field(n));
+        out.push_back(row);
+    }
+    return out;
+}
+
+void execute(const QString& dbPath, const QString& sql, const db::Params& params)
+{
+    db::Connection c;
+    c.Open(dbPath, password());
+    c.Execute(sql, params);
+}
+
+void AppTest::SetUp()
+{
+    shell::resetContext();
+    tool = std::make_unique<ToolFolder>();
+    msg::setBackend(&boxes);
+    auto rec = std::make_unique<print::RecordingBackend>();
+    printed = rec.get();
+    print::printer().setBackend(std::move(rec));
+    print::PrinterDialog::clearScript();
+    QSettings().clear();
+}
+
+void AppTest::TearDown()
+{
+    forms::Registry::instance().unloadAll();
+    shell::resetContext();
+    msg::setBackend(nullptr);
+    EXPECT_EQ(boxes.unexpected, 0) << "a message box appeared that the test did not expect";
+    for (const auto& b : boxes.shown)
+        if (boxes.unexpected)
+            ADD_FAILURE() << "box: " << b.title.toStdString() << " / " << b.text.toStdString();
+    tool.reset();
+}
+
+QString AppTest::openSite(double college, double campus, const QString& name)
+{
+    dbPath = tool->newSurvey(name);
+    auto& c = shell::ctx();
+    c.DatabasePath = dbPath;
+    c.CollegeEmis = college;
+    c.CampusEmis = campus;
+    c.ActiveSurveyYear = 2013;
+    execute(dbPath, "update tbl_GeneralInformation set SurveyYear = '2013' where CampusEmisNumber = ?", {campus});
+    shell::OpenDatabaseConnection();
+    return dbPath;
+}
+
+std::pair<double, double> AppTest::firstCampus() const
+{
+    const auto r = query(binFolder() + "/" + shell::TemplateFileName,
+                         "select CollegeEmisNumber, CampusEmisNumber from lst_college where SiteType = 2 "
+                         "order by CollegeEmisNumber, CampusEmisNumber");
+    if (r.empty())
+        return {0, 0};
+    return {r.front().value("CollegeEmisNumber").toDouble(), r.front().value("CampusEmisNumber").toDouble()};
+}
+
+std::vector<QVariantMap> AppTest::rows(const QString& sql, const db::Params& params) const
+{
+    return query(dbPath, sql, params);
+}
+
+} // namespace testsupport

@@ -1,0 +1,65 @@
+#pragma once
+// What every test of the tool stands on: a QApplication on the offscreen
+// platform (set up by the test main), a temporary settings scope, a
+// temporary tool folder with a fresh template and "Data2013", scripted
+// message boxes and a recording printer.
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/messages/MessageBox.h"
+#include "platform/print/Printer.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantMap>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace testsupport {
+
+// A tool folder of its own: the built template and survey.ini copied in, an
+// empty "Data2013", and the tool pointed at it. Gone when it leaves scope.
+class ToolFolder {
+public:
+    ToolFolder();
+    ~ToolFolder();
+    QString path() const { return dir_.path(); }
+    QString dataFolder() const;
+    // A fresh survey database "Data2013/<name>.mdb", a copy of the template.
+    QString newSurvey(const QString& name = QStringLiteral("Test"));
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The build's own folder with orvsurvey, the template and survey.ini.
+QString binFolder();
+QString password();  // the password in the build's survey.ini
+
+// Runs a plain query on a database file and returns its rows.
+std::vector<QVariantMap> query(const QString& dbPath, const QString& sql, const db::Params& params = {});
+void execute(const QString& dbPath, const QString& sql, const db::Params& params = {});
+
+// Base fixture: a tool folder, a fresh context, scripted boxes and a
+// recording printer; at the end every window is unloaded and a box that
+// nobody expected fails the test.
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Opens a new survey in the tool folder as the current database and
+    // makes (college, campus) the site being captured for 2013 (the site
+    // is stamped '2013' in tbl_GeneralInformation).
+    QString openSite(double college, double campus, const QString& name = QStringLiteral("Test"));
+    // The first site of the template's register: (college, campus).
+    std::pair<double, double> firstCampus() const;
+
+    std::vector<QVariantMap> rows(const QString& sql, const db::Params& params = {}) const;
+
+    std::unique_ptr<ToolFolder> tool;
+    QString dbPath;
+    msg::ScriptedBackend boxes;
+    print::RecordingBackend* printed = nullptr;  // owned by the printer
+};
+
+} // namespace testsupport
