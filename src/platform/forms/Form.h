@@ -103,3 +103,13 @@ private:
 };
 
 } // namespace forms
+
+// Registers a window class under its own name, from its .cpp file:
+//   ORV_REGISTER_FORM(frmPage3)
+// The class needs a constructor that takes no arguments.
+#define ORV_REGISTER_FORM(Cls)                                                          \
+    namespace {                                                                          \
+    const bool Cls##_registered = (::forms::Registry::instance().add(                   \
+                                       QStringLiteral(#Cls), [] { return static_cast<::forms::Form*>(new Cls); }), \
+                                   true);                                                \
+    }
