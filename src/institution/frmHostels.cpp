@@ -159,30 +159,31 @@ frmHostels::frmHostels()
         gridArea->addWidget(w);
     gridArea->addLayout(list);
 
-    // Only the detail grid marks the hostel unsaved; the 1.17.1 answer does not.
-    connect(gridGeneralInfo, &grid::SurveyGrid::Change, this,
-            [this](int, int) { cmdSaveHostel->setBackColor(Colours::Yellow); });
+    // The shared mark, leave and design-state code serves cmdSaveHostel: it
+    // is this page's save button, in the left frame.
+    cmdSave = cmdSaveHostel;
+    watch(gridGeneralInfo);
+    // The 1.17.1 answer sets no mark, but goes back to its design with the
+    // details when the page is activated for another site.
+    watch(gridNumHostels);
+    QObject::disconnect(gridNumHostels, &grid::SurveyGrid::Change, this, nullptr);
+
     connect(gridhostels, &grid::SurveyGrid::Click, this, [this](int, int row) { onHostelClick(row); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { onAdd(); });
     connect(cmdSaveHostel, &QPushButton::clicked, this, [this] { SaveHostel(); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { onDelete(); });
 
-    // Only Next asks before a yellow page is left.
+    // Next asks LeaveForm; Previous and Menu leave at once.
+    setTargets(QStringLiteral("frmPage4"), QStringLiteral("frmPage2"));
     const struct {
         forms::CommandButton* button;
         const char* target;
-        bool ask, menu;
-    } leaves[] = {{cmdNext, "frmPage4", true, false},
-                  {cmdPrevious, "frmPage2", false, false},
-                  {cmdMenu, "frmMainMenu", false, true}};
+        bool menu;
+    } leaves[] = {{cmdPrevious, "frmPage2", false}, {cmdMenu, "frmMainMenu", true}};
     for (const auto& l : leaves) {
-        if (!l.button)
-            continue;
         QObject::disconnect(l.button, &QPushButton::clicked, nullptr, nullptr);
         connect(l.button, &QPushButton::clicked, this,
-                [this, target = QString::fromLatin1(l.target), ask = l.ask, menu = l.menu] {
-                    onLeave(target, ask, menu);
-                });
+                [this, target = QString::fromLatin1(l.target), menu = l.menu] { leaveWithoutAsking(target, menu); });
     }
 }
 
@@ -190,6 +191,7 @@ void frmHostels::Form_Load() {}
 
 void frmHostels::Form_Activate()
 {
+    SurveyPage::Form_Activate();  // the design state for another site; no answers to load
     if (!isVisible()) {
         Activate();
         return;
@@ -259,7 +261,7 @@ void frmHostels::SaveHostel()
         return;
     }
     if (!recordgrid::gisAccepted(cell(Longitude), cell(Latitude))) {
-        cmdSaveHostel->setBackColor(Colours::Yellow);
+        markUnsaved();
         return;
     }
     const bool stored = trap(QStringLiteral("SaveHostel Routine"), [&] {
@@ -291,7 +293,7 @@ void frmHostels::SaveHostel()
     });
     if (!stored)
         return;
-    cmdSaveHostel->setBackColor(Colours::ButtonFace);
+    clearUnsaved();
     trap(QStringLiteral("ListHostels Routine"), [this] { ListHostels(); });
 }
 
@@ -313,15 +315,13 @@ void frmHostels::onDelete()
         trap(QStringLiteral("ListHostels Routine"), [this] { ListHostels(); });
 }
 
-void frmHostels::onLeave(QString target, bool ask, bool menu)
+void frmHostels::leaveWithoutAsking(QString target, bool menu)
 {
-    if (ask) {
-        if (!shell::LeaveForm(cmdSaveHostel, this))
-            return;
-    } else {
-        Unload();
-    }
-    // The page is gone now: only free functions and the context from here.
+    // Nowhere to go in this build: stay rather than close the only window.
+    if (!forms::Registry::instance().has(target))
+        return;
+    Unload();
+    // The page is gone now: only the context and the registry from here.
     if (menu)
         shell::ctx().EditMode = QStringLiteral("Edit");
     forms::showForm(target);
@@ -329,7 +329,7 @@ void frmHostels::onLeave(QString target, bool ask, bool menu)
 
 void frmHostels::Printpage()
 {
-    print::Job job;
+    print::Job job(print::printer().orientation());
     printHeading(QStringLiteral(" EMIS NUMBER: "), QStringLiteral(" Hostel and SETA Information"));
     drawGrid(gridhostels, 600, 1400);
     job.EndDoc();

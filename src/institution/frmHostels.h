@@ -25,6 +25,7 @@ public:
     void Printpage() override;
 
     forms::CommandButton* cmdAdd = nullptr;
+    // Also cmdSave of the shared page code (mark, LeaveForm, design state).
     forms::CommandButton* cmdSaveHostel = nullptr;
     forms::CommandButton* cmdDelete = nullptr;
     QLabel* Label1 = nullptr;
@@ -42,9 +43,9 @@ private:
     void onHostelClick(int row);
     void onAdd();
     void onDelete();
-    // target by value: leaving destroys the page and the connection that
-    // holds the caller's copy.
-    void onLeave(QString target, bool ask, bool menu);
+    // target by value: leaving destroys the page and with it the
+    // connection that holds the caller's copy.
+    void leaveWithoutAsking(QString target, bool menu);
 };
 
 } // namespace institution

@@ -329,9 +329,14 @@ frmPage2::frmPage2()
         gridArea->addWidget(s.g);
     }
 
-    // The SETA and GIS grids set no unsaved mark.
     watch(gridPage2_1);
     watch(gridGeneralInfo);
+    // The SETA and GIS grids set no unsaved mark, but go back to their design
+    // with the others when the page is activated for another site.
+    for (grid::SurveyGrid* g : {gridSETA, gridGISCoordinate}) {
+        watch(g);
+        QObject::disconnect(g, &grid::SurveyGrid::Change, this, nullptr);
+    }
 
     setTargets(QStringLiteral("frmHostels"), QStringLiteral("frmMainMenu"));
     // "Main Menu" stands where Previous does and goes to the menu in Edit mode.
@@ -356,7 +361,7 @@ QString frmPage2::GetSetaName(int code)
 
 void frmPage2::Form_Activate()
 {
-    trap(QStringLiteral("GetPage Routine"), [this] { GetPage(); });
+    SurveyPage::Form_Activate();  // GetPage under its trap
     auto& c = shell::ctx();
     if (gridPage2_1->GetText(5, 5).isEmpty())
         gridPage2_1->SetText(5, 5, c.ChosenDatabaseName);
@@ -494,13 +499,13 @@ void frmPage2::SavePage()
 
 void frmPage2::Printpage()
 {
-    print::Job job;
-    printHeading(QStringLiteral(" EMIS NUMBER: "), QStringLiteral(" General Information"));
-    drawGrid(gridPage2_1, 600, 1200);
-    drawGrid(gridGeneralInfo, 600, 3500);
-    drawGrid(gridSETA, 600, 13950);
-    drawGrid(gridGISCoordinate, 600, 15250);
-    job.EndDoc();
+    printJob([this] {
+        printHeading(QStringLiteral(" EMIS NUMBER: "), QStringLiteral(" General Information"));
+        drawGrid(gridPage2_1, 600, 1200);
+        drawGrid(gridGeneralInfo, 600, 3500);
+        drawGrid(gridSETA, 600, 13950);
+        drawGrid(gridGISCoordinate, 600, 15250);
+    });
 }
 
 ORV_REGISTER_FORM(frmPage2)

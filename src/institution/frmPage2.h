@@ -52,7 +52,7 @@ public:
     // The load, then the default campus name, the cursor and the EMIS cells.
     void Form_Activate() override;
     // Prints the four grids under the " EMIS NUMBER: " heading as one job;
-    // an error passes to the caller (Print Page's trap, or the campus print).
+    // an error inside ends the job without a report.
     void Printpage() override;
 
     static int GetSetaId(const QString& name);
