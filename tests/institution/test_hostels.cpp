@@ -1,17 +1,22 @@
 // The hostel page: one hostel at a time, filled as a user would and read
 // back with SQL, beside another site that holds a hostel of the same name.
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include "institution/frmHostels.h"
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 
 using institution::frmHostels;
+
+namespace generalinfo_tests {
+// In test_page2.cpp.
+std::pair<int, QString> readPdf(const QString& path);
+void ensureWindow(const QString& name);
+}
 
 namespace {
 
@@ -56,8 +61,11 @@ protected:
     // A click on a row of the list, as the user makes it.
     static void clickName(frmHostels* p, int row)
     {
-        p->gridhostels->SetActiveCell(1, row);
-        emit p->gridhostels->Click(1, row);
+        grid::SurveyGrid* g = p->gridhostels;
+        const QModelIndex cell = g->model()->index(row - 1, 0);
+        g->scrollTo(cell);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cell).center());
+        EXPECT_EQ(g->ActiveRow(), row);
     }
 
     static void fillHostel(frmHostels* p, const QString& name)
@@ -130,6 +138,16 @@ TEST_F(HostelsTest, InsertStoresEveryAnswerAsTyped)
     expectOtherSiteUntouched();
 
     EXPECT_EQ(p->gridhostels->GetText(1, 1), "St Mary's");
+
+    // 1.17.1 left empty is stored as an empty text, not as 0.
+    p->cmdAdd->click();
+    fillHostel(p, "Annex");
+    p->cmdSaveHostel->click();
+    const auto both = hostels(site);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0].value("hostelname").toString(), "Annex");
+    EXPECT_EQ(both[0].value("Num_Of_Hostels").toString(), "");
+    EXPECT_EQ(both[0].value("Physical_street").toString(), " ");
 }
 
 TEST_F(HostelsTest, SavingAKnownNameUpdatesOnlyThisSitesRow)
@@ -365,6 +383,8 @@ TEST_F(HostelsTest, OnlyNextAsksBeforeLeaving)
         const char* target;
         bool asks;
     } cases[] = {{"next", "frmPage4", true}, {"previous", "frmPage2", false}, {"menu", "frmMainMenu", false}};
+    for (const auto& c : cases)
+        generalinfo_tests::ensureWindow(c.target);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         boxes.shown.clear();
@@ -437,14 +457,8 @@ TEST_F(HostelsTest, PrintToPdfFitsOneSheet)
     print::printer().setBackend(print::makePdfBackend(pdf));
     p->Printpage();
 
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    ASSERT_TRUE(info.waitForFinished());
-    EXPECT_TRUE(QString(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
-    QProcess text;
-    text.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(text.waitForFinished());
-    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    const auto [pages, out] = generalinfo_tests::readPdf(pdf);
+    EXPECT_EQ(pages, 1);
     for (const char* s : {"EMIS NUMBER:", "Hostel and SETA Information", "Name of Hostel", "Alpha House",
                           "Omega House"})
         EXPECT_TRUE(out.contains(s)) << s;
