@@ -5,6 +5,7 @@
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
 
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -353,6 +354,21 @@ TEST_F(Page2Test, GisLimitsIncludeTheirBounds)
             EXPECT_TRUE(registerRow().value("Manager").toString().isEmpty());
         }
     }
+}
+
+TEST_F(Page2Test, GisValuesKeepTheirPointWhateverTheLocale)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto* p = open();
+    fillRequired(p);
+    type(p->gridGISCoordinate, 6, 2, "28.123456");
+    type(p->gridGISCoordinate, 6, 3, "-25.5");
+    p->cmdSave->click();
+    QLocale::setDefault(before);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(registerRow().value("GISLongitude").toString(), "28.123456");
+    EXPECT_EQ(registerRow().value("GISLatitude").toString(), "-25.5");
 }
 
 TEST_F(Page2Test, GisCellsTakeTheRangeBoundsAndRefuseJustOutside)
