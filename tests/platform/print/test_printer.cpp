@@ -150,6 +150,7 @@ TEST_F(PrinterTest, LineHeightFollowsTheFont)
 }
 
 struct PaperCase { print::Orientation o; double width, height; };
+void PrintTo(const PaperCase& c, std::ostream* os) { *os << (c.o == Landscape ? "landscape" : "portrait"); }
 class PaperSize : public PrinterTest, public ::testing::WithParamInterface<PaperCase> {};
 
 TEST_P(PaperSize, WidthAndHeightFollowTheOrientation)
@@ -174,6 +175,7 @@ INSTANTIATE_TEST_SUITE_P(A4, PaperSize,
 // A script of printer calls: 'p' prints a line, 'n' a page break, 'e' ends
 // the job; what comes out, in sheets per job.
 struct BreakCase { const char* script; std::vector<size_t> sheets; };
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.script; }
 class PageBreaks : public PrinterTest, public ::testing::WithParamInterface<BreakCase> {};
 
 TEST_P(PageBreaks, ABreakAddsASheetOnlyWhenSomethingFollows)
