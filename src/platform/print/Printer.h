@@ -139,7 +139,7 @@ public:
     };
     struct Sheet { std::vector<Item> items; };
     struct JobRecord {
-        Orientation orientation;
+        Orientation orientation = Portrait;
         std::vector<Sheet> sheets;
         bool aborted = false;
     };
