@@ -109,7 +109,6 @@ frmHostels::frmHostels()
                  }())
 {
     setTwipsSize(11535, 9045);
-    setWindowTitle(QStringLiteral("Hostel Accommodation"));
 
     Label3 = new QLabel(QStringLiteral("Hostel Accommodation"), gridFrame);
     QFont bold = Label3->font();
@@ -299,7 +298,9 @@ void frmHostels::SaveHostel()
 
 void frmHostels::onDelete()
 {
-    const QString name = gridhostels->GetText(1, gridhostels->ActiveRow());
+    // No active row yet reads as an empty one, never as the header's title.
+    const int row = gridhostels->ActiveRow();
+    const QString name = row >= 1 ? gridhostels->GetText(1, row) : QString();
     if (name.isEmpty()) {
         shell::ShowUserMessage(QStringLiteral("Please click on a hostel name to delete"));
         return;

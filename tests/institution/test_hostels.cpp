@@ -215,6 +215,14 @@ TEST_F(HostelsTest, DeleteAsksAndRemovesOnlyThisSitesHostel)
     EXPECT_EQ(boxes.shown[2].text, "Please click on a hostel name to delete");
 }
 
+TEST_F(HostelsTest, DeleteWithoutAHostelAsksForAClick)
+{
+    auto* p = open();
+    p->cmdDelete->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Please click on a hostel name to delete");
+}
+
 TEST_F(HostelsTest, ListShowsEveryHostelOfTheSite)
 {
     const QStringList names = {"A", "B", "C", "D", "E", "F", "G"};
