@@ -209,6 +209,21 @@ TEST_F(Page2Test, EveryAnswerIsStoredAsTypedAndComesBack)
     EXPECT_EQ(setaCodes(), (std::vector<int>{1, 6, 10, 21}));
 }
 
+TEST_F(Page2Test, SetaRowsCarry2013AndOtherSitesKeepTheirRows)
+{
+    const std::pair<double, double> other{site.first, site.second + 1};
+    testsupport::execute(dbPath, "insert into tbl_SETAAccreditation(CollegeEmisNumber,CampusEmisNumber,SurveyYear,"
+                                 "SETAID) values (?,?,2013,5)",
+                         {other.first, other.second});
+    shell::ctx().ActiveSurveyYear = 2014;
+    auto* p = open();
+    fillRequired(p);
+    p->cmdSave->click();
+    EXPECT_EQ(setaCodes(), std::vector<int>{1}) << "the SETA rows carry 2013";
+    EXPECT_EQ(registerRow().value("SurveyYear").toString(), "2014");
+    EXPECT_EQ(rows("select SETAID from tbl_SETAAccreditation where CampusEmisNumber = ?", {other.second}).size(), 1u);
+}
+
 TEST_F(Page2Test, SiteIdentificationIsLoadedButNeverWritten)
 {
     setRegister("CampusName", "Central Campus");
