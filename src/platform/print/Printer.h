@@ -13,6 +13,7 @@
 #include <vector>
 
 class QPainter;
+class QPrinter;
 class QWidget;
 
 namespace print {
@@ -30,6 +31,7 @@ public:
     virtual QStringList texts(const QRectF& twips, int page) const = 0;
 };
 
+// One printed line as the back ends receive it.
 struct TextRun {
     double x, y;  // twips, top-left of the line
     QString text;
@@ -38,6 +40,7 @@ struct TextRun {
     bool bold;
 };
 
+// Where the printer's output goes: paper sizes, line heights and the drawing.
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -50,8 +53,18 @@ public:
     virtual void newPage() = 0;
     virtual void endJob() = 0;
     virtual void abortJob() = 0;
+    // The Qt printer behind the back end, for the printer dialog; nullptr
+    // when there is none (the recording back end).
+    virtual QPrinter* qprinter() { return nullptr; }
+    // Called after the printer dialog changed qprinter(): a file output
+    // chosen there starts its numbering of files afresh.
+    virtual void reconfigured() {}
 };
 
+// The height of one printed line of a font, in twips (its line spacing).
+double lineHeightTwips(const QFont& f);
+
+// The printer object that page prints drive (one per process, printer()).
 class Printer {
 public:
     QString FontName = QStringLiteral("Times New Roman");
@@ -75,11 +88,14 @@ public:
     void KillDoc();   // aborts the open job, if any, so nothing of it is output
     bool jobOpen() const { return jobOpen_; }
 
+    // Replacing the back end aborts a job still open on the old one.
     void setBackend(std::unique_ptr<Backend> b);
-    Backend& backend();
+    Backend& backend();  // the system printer until another is set
 
 private:
     void ensureJob();
+    void resetPosition();
+    void closeJob(bool abort);
     QFont font() const;
 
     std::unique_ptr<Backend> backend_;
@@ -93,7 +109,9 @@ Printer& printer();
 
 // Guards one print job: sets its orientation, and aborts the job when it
 // leaves scope before EndDoc (an error inside a print), so nothing half
-// drawn reaches the next job.
+// drawn reaches the next job. A Job always starts a job afresh (it drops
+// one left open), so code that draws into a job in progress without ending
+// it (the staff survey's print members) uses none of its own; its driver does.
 class Job {
 public:
     explicit Job(Orientation o = Portrait);
@@ -121,7 +139,7 @@ public:
     };
     struct Sheet { std::vector<Item> items; };
     struct JobRecord {
-        Orientation orientation;
+        Orientation orientation = Portrait;
         std::vector<Sheet> sheets;
         bool aborted = false;
     };
