@@ -21,6 +21,8 @@ struct AccessCase {
     const char* description;
 };
 
+void PrintTo(const AccessCase& c, std::ostream* os) { *os << c.name; }
+
 class DatabaseAccessError : public CoreTest, public ::testing::WithParamInterface<AccessCase> {};
 
 TEST_P(DatabaseAccessError, IsReportedOnceAndTheFailedConnectionStays)

@@ -28,6 +28,8 @@ struct Wrapper {
     bool result;
 };
 
+void PrintTo(const Wrapper& c, std::ostream* os) { *os << c.name; }
+
 class Wrappers : public CoreTest, public ::testing::WithParamInterface<Wrapper> {};
 
 TEST_P(Wrappers, ShowTheirTitleTextButtonsAndIcon)
