@@ -6,7 +6,9 @@
 #include "shell/ToolFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 
 using testsupport::CoreTest;
@@ -22,6 +24,16 @@ struct AccessCase {
 };
 
 void PrintTo(const AccessCase& c, std::ostream* os) { *os << c.name; }
+
+// How many of this process's file handles are open on the file.
+int openHandles(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    int n = 0;
+    for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        n += fd.symLinkTarget() == target;
+    return n;
+}
 
 class DatabaseAccessError : public CoreTest, public ::testing::WithParamInterface<AccessCase> {};
 
@@ -98,13 +110,13 @@ TEST_F(CoreTest, OpenDatabaseConnectionGivesAFreshConnectionEachCall)
     EXPECT_EQ(rs.RecordCount(), 1);
     EXPECT_TRUE(boxes.shown.empty());
 
-    // The replaced connection was closed: nothing of it holds the file, so
-    // another connection can take the write lock at once.
-    db::Connection::setBusyTimeout(100);
-    db::Connection other;
-    other.Open(shell::ctx().DatabasePath, shell::databasePassword());
-    EXPECT_NO_THROW(other.Execute("BEGIN EXCLUSIVE; COMMIT"));
-    db::Connection::setBusyTimeout(db::Connection::DefaultBusyTimeout);
+    // The replaced connection was closed: one handle on the file is left.
+    EXPECT_EQ(openHandles(shell::ctx().DatabasePath), 1);
+    shell::OpenDatabaseConnection();
+    shell::OpenDatabaseConnection();
+    EXPECT_EQ(openHandles(shell::ctx().DatabasePath), 1);
+    shell::CloseDatabaseConnection();
+    EXPECT_EQ(openHandles(shell::ctx().DatabasePath), 0);
 }
 
 TEST_F(CoreTest, CloseDatabaseConnectionDropsTheConnection)
