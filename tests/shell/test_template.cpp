@@ -223,28 +223,47 @@ TEST_F(Template, ShowsNoneOfItsTextsInTheClear)
         EXPECT_EQ(bytes.indexOf(text.toUtf8()), -1) << text.toStdString();
 }
 
-TEST_F(Template, OpensInTheSqlcipherCommandLineTool)
+// Runs statements in Debian's sqlcipher tool on a file keyed with pass;
+// empty when the tool is not installed.
+QString sqlcipherCli(const QString& path, const QString& pass, const QString& sql)
 {
     const QString cli = QStandardPaths::findExecutable("sqlcipher");
     if (cli.isEmpty())
+        return {};
+    QProcess p;
+    p.start(cli, {path});
+    EXPECT_TRUE(p.waitForStarted());
+    p.write(QStringLiteral("PRAGMA key = '%1';\n%2\n").arg(QString(pass).replace("'", "''"), sql).toUtf8());
+    p.closeWriteChannel();
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+TEST_F(Template, OpensInTheSqlcipherCommandLineTool)
+{
+    if (QStandardPaths::findExecutable("sqlcipher").isEmpty())
         GTEST_SKIP() << "the sqlcipher command-line tool is not installed";
-    const auto run = [&](const QString& pass) {
-        QProcess p;
-        p.start(cli, {file()});
-        EXPECT_TRUE(p.waitForStarted());
-        p.write(QStringLiteral("PRAGMA key = '%1';\nselect count(*) from sqlite_master where type = 'table';\n"
-                               "select Country from lst_Nationality where ID = 184;\n")
-                    .arg(QString(pass).replace("'", "''"))
-                    .toUtf8());
-        p.closeWriteChannel();
-        EXPECT_TRUE(p.waitForFinished(30000));
-        return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-    };
-    const QString good = run(password());
+    const QString query = "select count(*) from sqlite_master where type = 'table';\n"
+                          "select Country from lst_Nationality where ID = 184;";
+    const QString good = sqlcipherCli(file(), password(), query);
     EXPECT_TRUE(good.contains("34\n")) << good.toStdString();
     EXPECT_TRUE(good.contains("ZZZ : NO INFORMATION")) << good.toStdString();
-    const QString bad = run("wrong-pass");
+    const QString bad = sqlcipherCli(file(), "wrong-pass", query);
     EXPECT_FALSE(bad.contains("ZZZ")) << bad.toStdString();
+
+    // A survey written through the provider's derived key still opens there.
+    testsupport::ToolFolder folder;
+    const QString survey = folder.newSurvey();
+    testsupport::execute(survey, "insert into tbl_Hostels (CollegeEmisNumber, CampusEmisNumber, SurveyYear, hostelname)"
+                                 " values (?, ?, ?, ?)",
+                         {710100000.0, 710100001.0, 2013, "Khaya Hostel"});
+    const QString written = sqlcipherCli(survey, password(), "select hostelname from tbl_Hostels;");
+    EXPECT_TRUE(written.contains("Khaya Hostel")) << written.toStdString();
+    // And what the tool writes there, the provider reads.
+    sqlcipherCli(survey, password(), "update tbl_Hostels set hostelname = 'Ubuntu Hostel';");
+    const auto back = testsupport::query(survey, "select hostelname from tbl_Hostels");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back.front().value("hostelname").toString(), "Ubuntu Hostel");
 }
 
 } // namespace
