@@ -232,8 +232,10 @@ void GridModel::setLayout(const GridLayout& layout)
     layout_.maxRows = std::max(0, layout_.maxRows);
     cells_.clear();
     rebuild(-1);
-    endResetModel();
+    resetting_ = true;
     rebuildFormulas();
+    resetting_ = false;
+    endResetModel();
 }
 
 void GridModel::setMaxRows(int rows)
@@ -245,8 +247,10 @@ void GridModel::setMaxRows(int rows)
     const int oldRows = layout_.maxRows;
     layout_.maxRows = rows;
     rebuild(oldRows);
-    endResetModel();
+    resetting_ = true;
     rebuildFormulas();
+    resetting_ = false;
+    endResetModel();
 }
 
 // Sizes the cell tables for the layout; keeps the values of rows up to
@@ -360,6 +364,8 @@ void GridModel::recomputeDependents(int i, int depth)
 
 void GridModel::cellChanged(int i)
 {
+    if (resetting_)
+        return;  // the reset tells the views about every cell
     const int c = colOf(i), r = rowOf(i);
     if (r == 0 && c > 0)
         emit headerDataChanged(Qt::Horizontal, c - 1, c - 1);
@@ -577,7 +583,7 @@ Qt::Alignment GridModel::alignment(int col, int row) const
         const Attr& a = attrs_[anchorIndex(col, row)];
         if (a.align)
             return *a.align;
-        if (a.type.kind == CellType::Number)
+        if (a.type.kind == CellType::Number || formulaOf_[anchorIndex(col, row)] >= 0)
             return Qt::AlignRight | Qt::AlignVCenter;
         if (a.type.kind == CellType::Check)
             return Qt::AlignCenter;

@@ -114,6 +114,7 @@ private:
     std::vector<std::pair<int, std::vector<int>>> formulas_;
     std::vector<std::vector<int>> dependents_;  // per cell: indexes into formulas_
     std::vector<int> formulaOf_;                 // per cell: index into formulas_ or -1
+    bool resetting_ = false;
 };
 
 } // namespace grid
