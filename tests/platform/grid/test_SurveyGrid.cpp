@@ -78,9 +78,9 @@ const InputCase kInputCases[] = {
 
 } // namespace
 
-class CellInput : public ::testing::TestWithParam<InputCase> {};
+class GridCellInput : public ::testing::TestWithParam<InputCase> {};
 
-TEST_P(CellInput, TypedTextIsTakenOrRefusedByTheCellType)
+TEST_P(GridCellInput, TypedTextIsTakenOrRefusedByTheCellType)
 {
     const InputCase& c = GetParam();
     SurveyGrid grid(typedLayout(c.type));
@@ -91,7 +91,7 @@ TEST_P(CellInput, TypedTextIsTakenOrRefusedByTheCellType)
     EXPECT_EQ(changes.count(), c.accepted && !c.stored.isEmpty() ? 1 : 0);
 }
 
-TEST_P(CellInput, PastedTextIsCheckedLikeTypedText)
+TEST_P(GridCellInput, PastedTextIsCheckedLikeTypedText)
 {
     const InputCase& c = GetParam();
     SurveyGrid grid(typedLayout(c.type));
@@ -102,7 +102,7 @@ TEST_P(CellInput, PastedTextIsCheckedLikeTypedText)
     EXPECT_EQ(grid.GetText(2, 2), c.accepted ? c.stored : QString());
 }
 
-TEST_P(CellInput, EditorValidatorNeverAcceptsWhatTheCellRefuses)
+TEST_P(GridCellInput, EditorValidatorNeverAcceptsWhatTheCellRefuses)
 {
     const InputCase& c = GetParam();
     if (c.type.kind == CellType::Check)
@@ -115,7 +115,7 @@ TEST_P(CellInput, EditorValidatorNeverAcceptsWhatTheCellRefuses)
         EXPECT_EQ(GridModel::inputState(c.type, c.input), QValidator::Acceptable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, CellInput, ::testing::ValuesIn(kInputCases),
+INSTANTIATE_TEST_SUITE_P(GridTypes, GridCellInput, ::testing::ValuesIn(kInputCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Formulas -------------------------------------------------------------------
@@ -131,9 +131,9 @@ std::ostream& operator<<(std::ostream& os, const FormulaCase& c)
     return os << c.name;
 }
 
-class FormulaForms : public ::testing::TestWithParam<FormulaCase> {};
+class GridFormulaForms : public ::testing::TestWithParam<FormulaCase> {};
 
-TEST_P(FormulaForms, RecomputeAfterUserEditsAndSetText)
+TEST_P(GridFormulaForms, RecomputeAfterUserEditsAndSetText)
 {
     const FormulaCase& c = GetParam();
     SurveyGrid grid(GridLayoutBuilder(14, 5).number({1, 1, 13, 5}, 0, 99999).lock({14, 1, 14, 5})
@@ -157,14 +157,14 @@ TEST_P(FormulaForms, RecomputeAfterUserEditsAndSetText)
     EXPECT_EQ(grid.GetText(14, 4), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Notations, FormulaForms,
+INSTANTIATE_TEST_SUITE_P(GridNotations, GridFormulaForms,
     ::testing::Values(FormulaCase{"range", "SUM(C4R4:C7R4)", {{4, 4}, {5, 4}, {6, 4}, {7, 4}}},
                       FormulaCase{"list", "SUM(C4R4,C6R4,C8R4)", {{4, 4}, {6, 4}, {8, 4}}},
                       FormulaCase{"plus", "C2R4+C4R4+C6R4", {{2, 4}, {4, 4}, {6, 4}}},
                       FormulaCase{"column_range", "SUM(C3R1:C3R5)", {{3, 1}, {3, 2}, {3, 5}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Formula, ParsesTheThreeNotationsAndRefusesOthers)
+TEST(GridFormula, ParsesTheThreeNotationsAndRefusesOthers)
 {
     EXPECT_EQ(Formula::parse("SUM(C4R4:C13R4)")->cells.size(), 10u);
     EXPECT_EQ(Formula::parse("sum(c2r3 , c2r5)")->cells, (std::vector<std::pair<int, int>>{{2, 3}, {2, 5}}));
@@ -174,7 +174,7 @@ TEST(Formula, ParsesTheThreeNotationsAndRefusesOthers)
     EXPECT_FALSE(Formula::parse(""));
 }
 
-TEST(Formula, TotalsOfTotalsFollowAnEdit)
+TEST(GridFormula, TotalsOfTotalsFollowAnEdit)
 {
     GridLayoutBuilder b(4, 4);
     b.number({1, 1, 3, 3}, 0, 999, 2);
@@ -194,7 +194,7 @@ TEST(Formula, TotalsOfTotalsFollowAnEdit)
     EXPECT_EQ(grid.GetText(4, 4), "6.25");
 }
 
-TEST(Formula, ATextCellCountsAsTheNumberItBeginsWith)
+TEST(GridFormula, ATextCellCountsAsTheNumberItBeginsWith)
 {
     SurveyGrid grid(GridLayoutBuilder(3, 1).formula(3, 1, "C1R1+C2R1").build());
     grid.SetText(1, 1, " 12 apples");
@@ -204,7 +204,7 @@ TEST(Formula, ATextCellCountsAsTheNumberItBeginsWith)
 
 // Events ------------------------------------------------------------------------
 
-TEST(Events, SetTextRaisesNoChangeButUserEditsDo)
+TEST(GridEvents, SetTextRaisesNoChangeButUserEditsDo)
 {
     SurveyGrid grid(GridLayoutBuilder(3, 3).number({1, 1, 3, 3}, 0, 100).build());
     QSignalSpy changes(&grid, &SurveyGrid::Change);
@@ -224,7 +224,7 @@ TEST(Events, SetTextRaisesNoChangeButUserEditsDo)
     EXPECT_EQ(grid.GetText(3, 2), "7");
 }
 
-TEST(Events, SetTextIsNotClampedByTheCellType)
+TEST(GridEvents, SetTextIsNotClampedByTheCellType)
 {
     SurveyGrid grid(GridLayoutBuilder(2, 1).number({1, 1, 1, 1}, 0, 9).textCell({2, 1, 2, 1}, 3, true).build());
     grid.SetText(1, 1, 1234);
@@ -233,7 +233,7 @@ TEST(Events, SetTextIsNotClampedByTheCellType)
     EXPECT_EQ(grid.GetText(2, 1), "abcdef");
 }
 
-TEST(CheckBox, OneTicksAndTheTickReadsBackAsOne)
+TEST(GridCheckBox, OneTicksAndTheTickReadsBackAsOne)
 {
     SurveyGrid grid(GridLayoutBuilder(2, 1).check({1, 1, 2, 1}).build());
     grid.SetText(1, 1, 1);
@@ -246,7 +246,7 @@ TEST(CheckBox, OneTicksAndTheTickReadsBackAsOne)
     EXPECT_EQ(grid.GetText(2, 1), "");
 }
 
-TEST(CheckBox, SpaceAndClickToggleAndRaiseCheckEdit)
+TEST(GridCheckBox, SpaceAndClickToggleAndRaiseCheckEdit)
 {
     SurveyGrid grid(GridLayoutBuilder(2, 1).check({1, 1, 2, 1}).lock({2, 1, 2, 1}).build());
     grid.show();
@@ -267,7 +267,7 @@ TEST(CheckBox, SpaceAndClickToggleAndRaiseCheckEdit)
 
 // Limits and locks -----------------------------------------------------------------
 
-TEST(Limits, WritesPastMaxRowsAndMaxColsAreIgnored)
+TEST(GridLimits, WritesPastMaxRowsAndMaxColsAreIgnored)
 {
     SurveyGrid grid(GridLayoutBuilder(3, 5).build());
     grid.SetText(1, 6, "past");
@@ -288,7 +288,7 @@ TEST(Limits, WritesPastMaxRowsAndMaxColsAreIgnored)
     EXPECT_EQ(grid.model()->rowCount(), 5);
 }
 
-TEST(Limits, GrowingMaxRowsKeepsValuesAndTypes)
+TEST(GridLimits, GrowingMaxRowsKeepsValuesAndTypes)
 {
     SurveyGrid grid(GridLayoutBuilder(2, 2).colType(2, CellType::number(0, 9)).build());
     grid.SetText(1, 2, "name");
@@ -298,7 +298,7 @@ TEST(Limits, GrowingMaxRowsKeepsValuesAndTypes)
     EXPECT_TRUE(grid.typeText(2, 150, "7"));
 }
 
-TEST(Locks, LockedCellsTakeNoInputButTheCursorRestsOnThem)
+TEST(GridLocks, LockedCellsTakeNoInputButTheCursorRestsOnThem)
 {
     SurveyGrid grid(GridLayoutBuilder(3, 3).lockAll().unlock({2, 2, 2, 2}).build());
     EXPECT_FALSE(grid.typeText(1, 1, "x"));
@@ -317,7 +317,7 @@ TEST(Locks, LockedCellsTakeNoInputButTheCursorRestsOnThem)
     EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 0)) & Qt::ItemIsEditable);
 }
 
-TEST(Cascade, CellOverRowOverColumnOverGrid)
+TEST(GridCascade, CellOverRowOverColumnOverGrid)
 {
     GridLayoutBuilder b(3, 3);
     b.lockAll().colLock(2, false).rowLock(2, true).lock({2, 2, 2, 2}, false);
@@ -333,7 +333,7 @@ TEST(Cascade, CellOverRowOverColumnOverGrid)
     EXPECT_EQ(l.typeAt(2, 1).kind, CellType::Text);
 }
 
-TEST(Colours, BackColorBySelectionAndDirectly)
+TEST(GridColours, BackColorBySelectionAndDirectly)
 {
     SurveyGrid grid(GridLayoutBuilder(2, 2).backColor({1, 1, 2, 1}, Colours::LightGrey).build());
     EXPECT_EQ(grid.cellBackColor(2, 1), Colours::LightGrey);
@@ -345,7 +345,7 @@ TEST(Colours, BackColorBySelectionAndDirectly)
     EXPECT_EQ(grid.model()->data(grid.model()->index(1, 1), Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
 }
 
-TEST(Rows, RowHiddenBySelectionAndDirectly)
+TEST(GridRows, RowHiddenBySelectionAndDirectly)
 {
     SurveyGrid grid(GridLayoutBuilder(2, 4).hideRow(4).build());
     EXPECT_TRUE(grid.isRowHidden(4));
@@ -359,7 +359,7 @@ TEST(Rows, RowHiddenBySelectionAndDirectly)
 
 // Merges ------------------------------------------------------------------------
 
-TEST(Merges, ABlockShowsAsASpanAndItsCellsShareTheFirstCell)
+TEST(GridMerges, ABlockShowsAsASpanAndItsCellsShareTheFirstCell)
 {
     SurveyGrid grid(GridLayoutBuilder(6, 3).merge(2, 1, 5, 2).text(2, 1, "Head\nline two")
                         .number({2, 1, 2, 1}, 0, 99).build());
@@ -392,7 +392,7 @@ private:
     QByteArray old_;
 };
 
-TEST(Locale, GetTextIsLocaleFreeWhateverLangSays)
+TEST(GridLocale, GetTextIsLocaleFreeWhateverLangSays)
 {
     for (const auto& [name, lang] : {std::pair{"en_ZA", "en_ZA.UTF-8"}, std::pair{"de_DE", "de_DE.UTF-8"}}) {
         LocaleScope scope(name, lang);
@@ -409,7 +409,7 @@ TEST(Locale, GetTextIsLocaleFreeWhateverLangSays)
     }
 }
 
-TEST(Numbers, PlainNumberHasNoExponentNorGrouping)
+TEST(GridNumbers, PlainNumberHasNoExponentNorGrouping)
 {
     EXPECT_EQ(plainNumber(123456789), "123456789");
     EXPECT_EQ(plainNumber(1e16), "10000000000000000");
@@ -421,9 +421,9 @@ TEST(Numbers, PlainNumberHasNoExponentNorGrouping)
 
 // Typing as a user does -------------------------------------------------------------
 
-class Typing : public ::testing::Test {
+class GridTyping : public ::testing::Test {
 protected:
-    Typing() : grid(GridLayoutBuilder(3, 2).number({1, 1, 3, 2}, 0, 999).lock({2, 1, 2, 1})
+    GridTyping() : grid(GridLayoutBuilder(3, 2).number({1, 1, 3, 2}, 0, 999).lock({2, 1, 2, 1})
                         .formula(3, 2, "C1R1+C3R1").build())
     {
         grid.resize(400, 200);
@@ -455,7 +455,7 @@ protected:
     SurveyGrid grid;
 };
 
-TEST_F(Typing, KeysOpenTheEditorAndEnterCommitsAndMovesOn)
+TEST_F(GridTyping, KeysOpenTheEditorAndEnterCommitsAndMovesOn)
 {
     QSignalSpy changes(&grid, &SurveyGrid::Change);
     grid.SetText(1, 1, 5);
@@ -482,7 +482,7 @@ TEST_F(Typing, KeysOpenTheEditorAndEnterCommitsAndMovesOn)
     EXPECT_EQ(grid.ActiveCol(), 1);
 }
 
-TEST_F(Typing, TheEditorRefusesKeysOutsideTheType)
+TEST_F(GridTyping, TheEditorRefusesKeysOutsideTheType)
 {
     grid.SetActiveCell(1, 2);
     keys("1a2.");
@@ -494,7 +494,7 @@ TEST_F(Typing, TheEditorRefusesKeysOutsideTheType)
     EXPECT_EQ(grid.GetText(1, 2), "129");
 }
 
-TEST_F(Typing, CellEnterFollowsTheCursor)
+TEST_F(GridTyping, CellEnterFollowsTheCursor)
 {
     QSignalSpy enters(&grid, &SurveyGrid::CellEnter);
     grid.SetActiveCell(2, 2);
@@ -504,7 +504,7 @@ TEST_F(Typing, CellEnterFollowsTheCursor)
 
 // Sorting -----------------------------------------------------------------------
 
-TEST(Sorting, AHeaderClickSortsTheFilledRowsOfAListGrid)
+TEST(GridSorting, AHeaderClickSortsTheFilledRowsOfAListGrid)
 {
     GridLayoutBuilder b(2, 6);
     b.showHeaders().sortable().text(1, 0, "Surname").text(2, 0, "Number");
@@ -531,11 +531,78 @@ TEST(Sorting, AHeaderClickSortsTheFilledRowsOfAListGrid)
     EXPECT_EQ(grid.GetText(1, 1), "Botha");
 }
 
-TEST(Sorting, AFormGridIgnoresHeaderClicks)
+TEST(GridSorting, AFormGridIgnoresHeaderClicks)
 {
     SurveyGrid grid(GridLayoutBuilder(1, 3).showHeaders().build());
     grid.SetText(1, 1, "b");
     grid.SetText(1, 2, "a");
     emit grid.horizontalHeader()->sectionClicked(0);
     EXPECT_EQ(grid.GetText(1, 1), "b");
+}
+
+TEST_F(GridTyping, UpperCaseAndDateCellsThroughTheEditor)
+{
+    grid.setLayout(GridLayoutBuilder(2, 1).textCell({1, 1, 1, 1}, 6, false, true)
+                       .date({2, 1, 2, 1}, QDate(2000, 1, 1), QDate(2013, 12, 31)).build());
+    grid.SetActiveCell(1, 1);
+    keys("durban!");  // six at most
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->text(), "DURBAN");
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid.GetText(1, 1), "DURBAN");
+    EXPECT_EQ(grid.ActiveCol(), 2);
+    keys("2013-1x2-31");
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid.GetText(2, 1), "2013-12-31");
+}
+
+TEST_F(GridTyping, PastingIntoAnOpenEditorKeepsToTheType)
+{
+    grid.SetActiveCell(1, 1);
+    keys("5");
+    ASSERT_NE(editor(), nullptr);
+    QApplication::clipboard()->setText("12abc");
+    QTest::keySequence(editor(), QKeySequence::Paste);
+    EXPECT_EQ(editor()->text(), "5");
+    editor()->selectAll();
+    QApplication::clipboard()->setText("77");
+    QTest::keySequence(editor(), QKeySequence::Paste);
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid.GetText(1, 1), "77");
+}
+
+TEST(GridPaste, ABlockOfCellsGoesInCellByCellAndBadPartsAreRefused)
+{
+    SurveyGrid grid(GridLayoutBuilder(3, 3).number({1, 1, 3, 3}, 0, 99).lock({2, 2, 2, 2}).build());
+    QSignalSpy changes(&grid, &SurveyGrid::Change);
+    EXPECT_EQ(grid.pasteText(1, 1, "1\t2\t3\r\n4\t5\tx\r\n"), 4);
+    EXPECT_EQ((QStringList{grid.GetText(1, 1), grid.GetText(2, 1), grid.GetText(3, 1)}), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ((QStringList{grid.GetText(1, 2), grid.GetText(2, 2), grid.GetText(3, 2)}), (QStringList{"4", "", ""}));
+    EXPECT_EQ(changes.count(), 4);
+    // What falls outside the grid is dropped.
+    EXPECT_EQ(grid.pasteText(3, 3, "9\t9\n9"), 1);
+}
+
+TEST(GridHeaders, ListGridsShowTheirHeaderTexts)
+{
+    SurveyGrid grid(GridLayoutBuilder(2, 3).showHeaders().text(1, 0, "Name").build());
+    grid.SetText(2, 0, "Post");
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), "Name");
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), "Post");
+    EXPECT_EQ(grid.GetText(2, 0), "Post");
+    EXPECT_FALSE(grid.horizontalHeader()->isHidden());
+    SurveyGrid form(GridLayoutBuilder(2, 3).build());
+    EXPECT_TRUE(form.horizontalHeader()->isHidden());
+    EXPECT_TRUE(form.verticalHeader()->isHidden());
+}
+
+TEST(GridNumbers, GetIntegerReadsWholeNumbers)
+{
+    SurveyGrid grid(GridLayoutBuilder(3, 1).build());
+    grid.SetInteger(1, 1, -42);
+    grid.SetText(2, 1, "2013");
+    EXPECT_EQ(grid.GetInteger(1, 1), -42);
+    EXPECT_EQ(grid.GetInteger(2, 1), 2013);
+    EXPECT_EQ(grid.GetInteger(3, 1), 0);
+    EXPECT_EQ(grid.GetText(1, 1), "-42");
 }
