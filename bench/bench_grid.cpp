@@ -43,3 +43,40 @@ void BM_GridTypeOneCell(benchmark::State& state)
 BENCHMARK(BM_GridTypeOneCell);
 
 } // namespace
+
+namespace {
+
+// A list grid of 200 rows, 4 text columns, headers shown, drawn page by
+// page into the recording back end.
+void BM_PrintListGrid(benchmark::State& state)
+{
+    grid::GridLayoutBuilder b(4, 200);
+    b.showHeaders().lockAll();
+    const QStringList heads{"ID Number", "Surname", "Initials", "Post"};
+    for (int c = 1; c <= 4; ++c)
+        b.text(c, 0, heads[c - 1]).colWidth(c, c == 2 ? 25 : 14);
+    grid::SurveyGrid g(b.build());
+    for (int r = 1; r <= 200; ++r) {
+        g.SetText(1, r, QStringLiteral("800101%1").arg(r, 7, 10, QLatin1Char('0')));
+        g.SetText(2, r, QStringLiteral("Surname %1").arg(r));
+        g.SetText(3, r, QStringLiteral("AB"));
+        g.SetText(4, r, QStringLiteral("Lecturer"));
+    }
+    auto& p = print::printer();
+    p.setBackend(std::make_unique<print::RecordingBackend>());
+    int pages = 0;
+    for (auto _ : state) {
+        const double right = p.Width() - 600, bottom = p.Height() - 600;
+        pages = g.OwnerPrintPageCount(p, 600, 600, right, bottom);
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1)
+                p.NewPage();
+            g.OwnerPrintDraw(p, 600, 600, right, bottom, page);
+        }
+        p.EndDoc();
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PrintListGrid);
+
+} // namespace

@@ -199,3 +199,95 @@ TEST(GridPrint, RowsThatDoNotFitGoOnToTheNextPage)
     grid.RowHidden(2, true);
     EXPECT_EQ(grid.printable().texts(rect, 1), (QStringList{"row 1", "row 3"}));
 }
+
+namespace {
+
+QString runTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The process printer pointed at a PDF file for one test.
+class GridPrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        out = dir.filePath("page.pdf");
+        print::printer().setBackend(print::makePdfBackend(out));
+        print::printer().setOrientation(print::Portrait);
+    }
+    void TearDown() override { print::printer().KillDoc(); }
+    QTemporaryDir dir;
+    QString out;
+};
+
+} // namespace
+
+TEST_F(GridPrinterTest, AHeadingAndTwoGridsPrintThroughThePrinter)
+{
+    auto& p = print::printer();
+    SurveyGrid form(formLayout());
+    form.SetText(3, 3, 12);
+    SurveyGrid list(listLayout(200));
+    for (int r = 1; r <= 200; ++r)
+        list.SetText(2, r, QString("Surname %1").arg(r));
+
+    p.FontName = "Times New Roman";
+    p.FontSize = 12;
+    p.CurrentY = 600;
+    p.Print("Campus EMIS NUMBER: 123456789");
+    form.OwnerPrintDraw(p, 600, 1200, p.Width() - 600, p.Height() - 600, 1);
+    const int pages = list.OwnerPrintPageCount(p, 600, 600, p.Width() - 600, p.Height() - 600);
+    ASSERT_GT(pages, 1);
+    for (int page = 1; page <= pages; ++page) {
+        p.NewPage();
+        list.OwnerPrintDraw(p, 600, 600, p.Width() - 600, p.Height() - 600, page);
+    }
+    p.EndDoc();
+
+    const QStringList sheets = runTool("pdftotext", {"-layout", out, "-"}).split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(sheets.size(), pages + 1);
+    const QStringList first = sheets[0].split('\n');
+    const int heading = lineOf(first, "Campus EMIS NUMBER: 123456789");
+    ASSERT_GE(heading, 0);
+    EXPECT_GT(lineOf(first, "Learners by"), heading);
+    EXPECT_TRUE(first[lineOf(first, "Engineering")].contains(QRegularExpression("Engineering\\s+12\\s+12")));
+    EXPECT_TRUE(sheets[1].contains("Surname 1"));
+    EXPECT_TRUE(sheets[pages].contains("Surname 200"));
+
+    const QString fonts = runTool("pdffonts", {out});
+    EXPECT_TRUE(fonts.contains("LiberationSerif") || fonts.contains("TimesNewRoman")) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains("LiberationSans") || fonts.contains("Arial")) << fonts.toStdString();
+}
+
+TEST(GridPrintRecording, TheRecordingBackEndListsTheTextsOfEachPage)
+{
+    auto rec = std::make_unique<print::RecordingBackend>();
+    auto* recorded = rec.get();
+    print::printer().setBackend(std::move(rec));
+    SurveyGrid list(listLayout(60));
+    list.setObjectName("gridStaff");
+    for (int r = 1; r <= 60; ++r)
+        list.SetText(2, r, QString("Surname %1").arg(r));
+    const QRectF rect(600, 600, 10000, 5000);
+    const int pages = list.printable().pageCount(rect);
+    ASSERT_GT(pages, 1);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1)
+            print::printer().NewPage();
+        list.OwnerPrintDraw(print::printer(), rect.left(), rect.top(), rect.right(), rect.bottom(), page);
+    }
+    print::printer().EndDoc();
+    ASSERT_EQ(recorded->jobs.size(), 1u);
+    const auto& sheets = recorded->jobs[0].sheets;
+    ASSERT_EQ(int(sheets.size()), pages);
+    const auto& item = sheets.back().items.at(0);
+    EXPECT_EQ(item.name, "gridStaff");
+    EXPECT_EQ(item.page, pages);
+    EXPECT_TRUE(item.texts.contains("Surname 60"));
+    EXPECT_EQ(item.rect, rect);
+}
