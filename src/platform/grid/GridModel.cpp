@@ -407,6 +407,10 @@ void GridModel::setValue(int col, int row, const QVariant& value)
     if (!addressable(col, row))
         return;
     const int i = anchorIndex(col, row);
+    // A formula cell always shows its result: a stored total written over
+    // it would stand until one of its terms changed.
+    if (formulaOf_[i] >= 0)
+        return;
     const CellType& t = attrs_[i].type;
     QString text;
     if (value.isNull() || !value.isValid()) {
@@ -439,7 +443,7 @@ GridModel::Edit GridModel::userEdit(int col, int row, const QString& input)
     if (!inside(col, row))
         return Edit::Refused;
     const int i = anchorIndex(col, row);
-    if (attrs_[i].locked)
+    if (attrs_[i].locked || formulaOf_[i] >= 0)
         return Edit::Refused;
     QString text;
     if (!acceptInput(attrs_[i].type, input, &text))

@@ -37,7 +37,8 @@ public:
 
     QString text(int col, int row) const;
     double number(int col, int row) const;
-    // From code: stored as given (not clamped); a null value empties.
+    // From code: stored as given (not clamped); a null value empties. A
+    // formula cell keeps its result.
     void setValue(int col, int row, const QVariant& value);
     enum class Edit { Refused, Unchanged, Changed };
     // From the user: checked against the cell's lock and type.

@@ -194,6 +194,16 @@ TEST(GridFormula, TotalsOfTotalsFollowAnEdit)
     EXPECT_EQ(grid.GetText(4, 4), "6.25");
 }
 
+TEST(GridFormula, AFormulaCellKeepsItsResultAgainstWritesAndTyping)
+{
+    SurveyGrid grid(GridLayoutBuilder(3, 1).number({1, 1, 3, 1}, 0, 99).formula(3, 1, "C1R1+C2R1").build());
+    grid.SetText(1, 1, 4);
+    grid.SetText(3, 1, 99);  // a stored total that no longer adds up
+    EXPECT_EQ(grid.GetText(3, 1), "4");
+    EXPECT_FALSE(grid.typeText(3, 1, "5"));
+    EXPECT_EQ(grid.GetText(3, 1), "4");
+}
+
 TEST(GridFormula, ATextCellCountsAsTheNumberItBeginsWith)
 {
     SurveyGrid grid(GridLayoutBuilder(3, 1).formula(3, 1, "C1R1+C2R1").build());
