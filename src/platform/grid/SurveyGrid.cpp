@@ -128,14 +128,16 @@ void SurveyGrid::SetActiveCell(int col, int row)
         setCurrentIndex(model_->index(row - 1, col - 1));
 }
 
+// Before the cursor has been placed it stands on the first cell, never on
+// a header (whose text a caller would take for data).
 int SurveyGrid::ActiveRow() const
 {
-    return currentIndex().isValid() ? currentIndex().row() + 1 : 0;
+    return currentIndex().isValid() ? currentIndex().row() + 1 : 1;
 }
 
 int SurveyGrid::ActiveCol() const
 {
-    return currentIndex().isValid() ? currentIndex().column() + 1 : 0;
+    return currentIndex().isValid() ? currentIndex().column() + 1 : 1;
 }
 
 void SurveyGrid::ClearRange(int col, int row, int col2, int row2, bool)

@@ -291,3 +291,48 @@ TEST(GridPrintRecording, TheRecordingBackEndListsTheTextsOfEachPage)
     EXPECT_TRUE(item.texts.contains("Surname 60"));
     EXPECT_EQ(item.rect, rect);
 }
+
+TEST(GridPrint, ColoursAndCheckMarksReachThePaper)
+{
+    GridLayout l = formLayout();
+    l.hiddenCols.clear();  // show the check boxes of column 1
+    SurveyGrid grid(l);
+    grid.SetText(1, 3, 1);
+    grid.setCellBackColor(3, 4, Colours::Yellow);
+
+    // A tenth of a twip per pixel is plenty to look at.
+    QImage img(1200, 1700, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.scale(0.1, 0.1);
+        grid.printable().paint(p, QRectF(0, 0, 11000, 16000), 1);
+    }
+    const auto* gp = dynamic_cast<const GridPrintable*>(&grid.printable());
+    const auto centreOf = [&](int col, int row) {
+        for (const auto& b : gp->blocks(QRectF(0, 0, 11000, 16000), 1))
+            if (b.col == col && b.row == row)
+                return (b.rect.topLeft() + QPointF(60, 60)) * 0.1;
+        return QPointF(-1, -1);
+    };
+    EXPECT_EQ(QColor(img.pixel(centreOf(5, 3).toPoint())), QColor(0xDF, 0xDF, 0xDF));
+    EXPECT_EQ(QColor(img.pixel(centreOf(3, 4).toPoint())), QColor(255, 255, 0));
+    EXPECT_EQ(QColor(img.pixel(centreOf(3, 3).toPoint())), QColor(Qt::white));
+
+    // The ticked box holds dark ink inside it; the unticked one does not.
+    const auto inkInside = [&](int row) {
+        for (const auto& b : gp->blocks(QRectF(0, 0, 11000, 16000), 1))
+            if (b.col == 1 && b.row == row) {
+                QRectF box(0, 0, 100, 100);
+                box.moveCenter(b.rect.center());
+                int dark = 0;
+                for (int x = int(box.left() * 0.1); x <= int(box.right() * 0.1); ++x)
+                    for (int y = int(box.top() * 0.1); y <= int(box.bottom() * 0.1); ++y)
+                        dark += qGray(img.pixel(x, y)) < 100;
+                return dark;
+            }
+        return -1;
+    };
+    EXPECT_GT(inkInside(3), 3);
+    EXPECT_EQ(inkInside(4), 0);
+}

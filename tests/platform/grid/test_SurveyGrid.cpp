@@ -321,6 +321,10 @@ TEST(GridLocks, LockedCellsTakeNoInputButTheCursorRestsOnThem)
     EXPECT_FALSE(grid.typeText(2, 2, "y"));
     grid.setCellLock(3, 3, false);
     EXPECT_TRUE(grid.typeText(3, 3, "z"));
+    EXPECT_EQ(grid.ActiveRow(), 1);  // the cursor starts on the first cell
+    grid.SetActiveCell(3, 2);
+    EXPECT_EQ(grid.ActiveRow(), 2);
+    EXPECT_EQ(grid.ActiveCol(), 3);
     grid.SetActiveCell(1, 1);
     EXPECT_EQ(grid.ActiveRow(), 1);
     EXPECT_EQ(grid.ActiveCol(), 1);
