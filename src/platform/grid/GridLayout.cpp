@@ -7,38 +7,22 @@ namespace grid {
 
 CellType CellType::text(int maxLength, bool digitsOnly, bool upperCase)
 {
-    CellType t;
-    t.kind = Text;
-    t.maxLength = maxLength;
-    t.digitsOnly = digitsOnly;
-    t.upperCase = upperCase;
-    return t;
+    return {.kind = Text, .maxLength = maxLength, .digitsOnly = digitsOnly, .upperCase = upperCase};
 }
 
 CellType CellType::number(double min, double max, int decimals)
 {
-    CellType t;
-    t.kind = Number;
-    t.minimum = min;
-    t.maximum = max;
-    t.decimals = decimals;
-    return t;
+    return {.kind = Number, .minimum = min, .maximum = max, .decimals = decimals};
 }
 
 CellType CellType::check()
 {
-    CellType t;
-    t.kind = Check;
-    return t;
+    return {.kind = Check};
 }
 
 CellType CellType::date(QDate earliest, QDate latest)
 {
-    CellType t;
-    t.kind = Date;
-    t.earliest = earliest;
-    t.latest = latest;
-    return t;
+    return {.kind = Date, .earliest = earliest, .latest = latest};
 }
 
 namespace {

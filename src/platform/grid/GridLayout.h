@@ -26,7 +26,7 @@ struct CellType {
     double maximum = 0;
     int decimals = 0;
     // Date
-    QDate earliest, latest;
+    QDate earliest{}, latest{};
 
     static CellType text(int maxLength = 0, bool digitsOnly = false, bool upperCase = false);
     static CellType number(double min, double max, int decimals = 0);
