@@ -75,6 +75,13 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
             grid_->moveToNextCell();
             return true;
         }
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            // TAB leaves the grid for the window's next control.
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            grid_->leaveByTab(key == Qt::Key_Tab);
+            return true;
+        }
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }

@@ -79,6 +79,8 @@ public:
     const GridModel& gridModel() const { return *model_; }
     // Enter: the next cell to the right, then the start of the next row.
     void moveToNextCell();
+    // TAB from an open editor: the focus goes on to the next control.
+    void leaveByTab(bool forward) { focusNextPrevChild(forward); }
     // Pastes clipboard text at the cell: tabs part columns, line breaks
     // rows; each cell takes its part as if typed. Returns the cells taken.
     int pasteText(int col, int row, const QString& text);

@@ -105,8 +105,12 @@ TEST_P(GridCellInput, PastedTextIsCheckedLikeTypedText)
 TEST_P(GridCellInput, EditorValidatorNeverAcceptsWhatTheCellRefuses)
 {
     const InputCase& c = GetParam();
-    if (c.type.kind == CellType::Check)
-        GTEST_SKIP() << "check boxes have no editor";
+    if (c.type.kind == CellType::Check) {
+        // A check box takes clicks and the space bar, never typed text.
+        SurveyGrid grid(typedLayout(c.type));
+        EXPECT_EQ(grid.itemDelegate()->createEditor(&grid, {}, grid.model()->index(1, 1)), nullptr);
+        return;
+    }
     if (!c.accepted)
         EXPECT_NE(GridModel::inputState(c.type, c.input), QValidator::Acceptable);
     else if (c.input.contains('.') && c.type.decimals == 0)
@@ -568,6 +572,28 @@ TEST_F(GridTyping, UpperCaseAndDateCellsThroughTheEditor)
     keys("2013-1x2-31");
     key(Qt::Key_Return);
     EXPECT_EQ(grid.GetText(2, 1), "2013-12-31");
+}
+
+TEST(GridTab, TabCommitsTheEditAndMovesToTheNextControl)
+{
+    QWidget window;
+    auto* grid = new SurveyGrid(GridLayoutBuilder(2, 1).number({1, 1, 2, 1}, 0, 99).build(), &window);
+    auto* next = new QLineEdit(&window);
+    grid->setGeometry(0, 0, 200, 60);
+    next->setGeometry(0, 70, 200, 20);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    grid->SetActiveCell(1, 1);
+    QTest::keyClicks(grid, "4");
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    QTest::keyClicks(editor, "2");
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->GetText(1, 1), "42");
+    EXPECT_EQ(QApplication::focusWidget(), next);
 }
 
 TEST_F(GridTyping, PastingIntoAnOpenEditorKeepsToTheType)
