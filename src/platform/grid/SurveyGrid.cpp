@@ -37,6 +37,8 @@ SurveyGrid::SurveyGrid(const GridLayout& layout, QWidget* parent)
     // TAB moves between the window's controls; ENTER between cells.
     setTabKeyNavigation(false);
     setWordWrap(true);
+    // Narrow columns clip their labels as the printed form does.
+    setTextElideMode(Qt::ElideNone);
     for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
         h->setMinimumSectionSize(0);
         h->setSectionResizeMode(QHeaderView::Fixed);
