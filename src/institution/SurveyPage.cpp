@@ -172,6 +172,37 @@ void SurveyPage::watch(grid::SurveyGrid* g)
     connect(g, &grid::SurveyGrid::Change, this, [this](int, int) { markUnsaved(); });
 }
 
+QLabel* SurveyPage::addLabel(const QString& text, bool bold, Colours::Bgr colour)
+{
+    auto* l = new QLabel(text, gridFrame);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setBold(bold);
+    l->setFont(f);
+    if (colour != Colours::Black)
+        l->setStyleSheet(QStringLiteral("color: %1").arg(Colours::toQColor(colour).name()));
+    gridArea->addWidget(l);
+    return l;
+}
+
+grid::SurveyGrid* SurveyPage::addBanner(const QString& text)
+{
+    grid::GridLayoutBuilder b(1, 1);
+    b.hideHeaders().lockAll().colWidth(1, 60).bold({1, 1, 1, 1}).text(1, 1, text);
+    auto* g = new grid::SurveyGrid(b.build(), gridFrame);
+    g->setMaximumHeight(40);
+    gridArea->addWidget(g);
+    return g;
+}
+
+grid::SurveyGrid* SurveyPage::addGrid(const grid::GridLayout& layout)
+{
+    auto* g = new grid::SurveyGrid(layout, gridFrame);
+    gridArea->addWidget(g);
+    watch(g);
+    return g;
+}
+
 void SurveyPage::resetToDesign()
 {
     for (auto& [g, layout] : designs_)
@@ -210,6 +241,18 @@ void SurveyPage::printJob(const std::function<void()>& body)
     } catch (const std::exception&) {
         // The job has been aborted by its guard; the print ends quietly.
     }
+}
+
+void sumRows(grid::GridLayoutBuilder& b, int col, int col2, int row, int row2, int totalCol)
+{
+    for (int r = row; r <= row2; ++r)
+        b.formula(totalCol, r, QStringLiteral("SUM(C%1R%3:C%2R%3)").arg(col).arg(col2).arg(r));
+}
+
+void sumColumns(grid::GridLayoutBuilder& b, int col, int col2, int row, int row2, int totalRow)
+{
+    for (int c = col; c <= col2; ++c)
+        b.formula(c, totalRow, QStringLiteral("SUM(C%1R%2:C%1R%3)").arg(c).arg(row).arg(row2));
 }
 
 void CheckControlTotal(grid::SurveyGrid* g, int col, int row, double controlTotal)
