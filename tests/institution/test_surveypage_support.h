@@ -1,0 +1,61 @@
+#pragma once
+// Helpers the page tests share: stand-in windows for navigation targets
+// that other parts of the tool provide, and reading a table of the survey.
+#include "TestSupport.h"
+#include "platform/forms/Form.h"
+#include "shell/CaptureContext.h"
+
+#include <QStringList>
+#include <map>
+#include <vector>
+
+namespace pagetest {
+
+// A window that only records that it was shown.
+class StubForm : public forms::Form {
+public:
+    using forms::Form::Form;
+    void Form_Activate() override { ++activations; }
+    int activations = 0;
+};
+
+// Registers a stand-in under name unless this build has the real window.
+inline void ensureWindow(const QString& name)
+{
+    auto& reg = forms::Registry::instance();
+    if (!reg.has(name))
+        reg.add(name, [name] { return static_cast<forms::Form*>(new StubForm(name)); });
+}
+
+inline void ensureTargets()
+{
+    for (const char* n : {"frmPage5", "frmHostels", "frmMainMenu", "frmSelectEducator"})
+        ensureWindow(QString::fromLatin1(n));
+}
+
+// Every row of a table as one line of its fields: two snapshots compare
+// equal exactly when the table holds the same rows.
+inline QStringList snapshot(const QString& dbPath, const QString& table)
+{
+    QStringList out;
+    for (const QVariantMap& r : testsupport::query(dbPath, "select * from " + table)) {
+        QStringList cells;
+        for (auto it = r.begin(); it != r.end(); ++it)
+            cells << it.key().toLower() + "=" + it.value().toString();
+        out << cells.join(';');
+    }
+    out.sort();
+    return out;
+}
+
+// A field of a queried row, its name in any case.
+inline QVariant field(const QVariantMap& row, const QString& name)
+{
+    for (auto it = row.begin(); it != row.end(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
+    ADD_FAILURE() << "no field " << name.toStdString();
+    return {};
+}
+
+} // namespace pagetest
