@@ -1,10 +1,10 @@
 // The grid-against-table engine on a table of its own: keys and extra
 // conditions, write order, codes that match no cell, row-shaped records,
 // values bound with their types, and texts that look like SQL.
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 #include "institution/GridTable.h"
 #include "shell/CaptureContext.h"
-#include "test_surveypage_support.h"
+#include "institution/test_surveypage_support.h"
 
 using institution::Cell;
 using institution::GridTable;

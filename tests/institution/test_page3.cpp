@@ -1,9 +1,9 @@
 // Table 2.5 on frmPage3: its labels, row totals, values in locked cells,
 // the empty save, and the control totals it feeds.
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 #include "institution/frmPage3.h"
 #include "shell/modGeneral.h"
-#include "test_surveypage_support.h"
+#include "institution/test_surveypage_support.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Tables 2.3 and 2.4 on frmStudentTotal: negative counts, the totals, the
 // two orders of programme types and the control total of Annexure A.
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 #include "institution/frmStudentTotal.h"
 #include "shell/modGeneral.h"
-#include "test_surveypage_support.h"
+#include "institution/test_surveypage_support.h"
 
 namespace {
 

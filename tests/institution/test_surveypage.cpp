@@ -2,14 +2,14 @@
 // section 2: the frame, caption and connection at load, the unsaved mark
 // and the question on leaving, the print heading and grids, Cancel in the
 // printer dialog, and the control-total colour check.
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 #include "institution/SurveyPage.h"
 #include "institution/frmPage3.h"
 #include "institution/frmPage4.h"
 #include "institution/frmStudentTotal.h"
 #include "shell/CaptureContext.h"
 #include "shell/modGeneral.h"
-#include "test_surveypage_support.h"
+#include "institution/test_surveypage_support.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

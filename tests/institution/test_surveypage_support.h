@@ -1,7 +1,7 @@
 #pragma once
 // Helpers the page tests share: stand-in windows for navigation targets
 // that other parts of the tool provide, and reading a table of the survey.
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
 

@@ -1,13 +1,13 @@
 // The five control tables of section 2, each against its page: every cell
 // to its codes and back, 0 and empty cells, failures mid-save, a killed
 // save, other sites and years, a site change, and what the cells refuse.
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 #include "institution/GridTable.h"
 #include "institution/frmPage3.h"
 #include "institution/frmPage4.h"
 #include "institution/frmStudentTotal.h"
 #include "shell/CaptureContext.h"
-#include "test_surveypage_support.h"
+#include "institution/test_surveypage_support.h"
 
 #include <QElapsedTimer>
 #include <QThread>
