@@ -109,8 +109,9 @@ TEST_F(GridTableTest, RowsWhoseCodesMatchNoCellAreLeftOutAndReadByNarrowsTheMatc
     numbers().load(conn(), site);
     EXPECT_EQ(g->GetText(2, 2), "21");
     for (int r = 1; r <= 6; ++r)
-        if (r != 2)
+        if (r != 2) {
             EXPECT_EQ(g->GetText(2, r), "") << r;
+        }
 
     // Matching on LineNo alone, the kind is not read back.
     g->ClearRange(1, 1, 3, 6);

@@ -116,8 +116,9 @@ TEST_P(Page, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
             button->click();
             EXPECT_FALSE(loaded(GetParam().form)) << "Yes leaves: " << target.toStdString();
             EXPECT_TRUE(loaded(target));
-            if (menu)
+            if (menu) {
                 EXPECT_EQ(shell::ctx().EditMode, "Edit");
+            }
             boxes.shown.clear();
             forms::Registry::instance().unload(target);
         }

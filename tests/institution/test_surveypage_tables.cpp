@@ -14,6 +14,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -415,8 +416,9 @@ TEST_P(PageTable, CellsRefuseWhatTheirTypesRefuse)
         open.insert({c.col, c.row});
     for (int r = 1; r <= g->MaxRows(); ++r)
         for (int c = 1; c <= g->MaxCols(); ++c)
-            if (!open.count({c, r}))
+            if (!open.count({c, r})) {
                 EXPECT_FALSE(g->typeText(c, r, "1")) << "locked cell " << c << "," << r << " took input";
+            }
     const Cell c = tc.open.front();
     for (const char* bad : {"abc", "1.5", "100000000000", "'; DELETE FROM tbl_StaffCount; --"})
         EXPECT_FALSE(g->typeText(c.col, c.row, bad)) << bad;
