@@ -67,7 +67,7 @@ protected:
 
 TEST_P(Page, FrameCaptionAndConnectionAtLoad)
 {
-    const auto* before = &shell::SurveyConnection();
+    shell::CloseDatabaseConnection();
     auto* p = show();
     EXPECT_EQ(p->windowTitle(), " ORV ANNUAL Survey -  Emis Number : 123456789");
     const std::vector<std::pair<forms::CommandButton*, const char*>> buttons{
@@ -80,9 +80,16 @@ TEST_P(Page, FrameCaptionAndConnectionAtLoad)
     EXPECT_EQ(p->lblTab->text(), "TAB button to move between controls");
     EXPECT_EQ(p->lblEnter->text(), "ENTER to move between cells on grids");
     EXPECT_EQ(p->cmdSave->BackColor(), Colours::ButtonFace);
-    // frmStudentTotal works on the connection the window before it opened.
-    const bool own = QString(GetParam().form) != "frmStudentTotal";
-    EXPECT_EQ(&shell::SurveyConnection() != before, own);
+    // frmStudentTotal works on the connection the window before it opened;
+    // without one its load is reported.
+    if (QString(GetParam().form) == "frmStudentTotal") {
+        EXPECT_THROW(shell::SurveyConnection(), db::DbError);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: GetPage Routine"));
+    } else {
+        EXPECT_TRUE(shell::SurveyConnection().isOpen());
+        EXPECT_TRUE(boxes.shown.empty());
+    }
 }
 
 TEST_P(Page, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)

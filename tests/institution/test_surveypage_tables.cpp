@@ -213,9 +213,9 @@ TEST_P(PageTable, EveryStoredRowFillsItsCellAndRowsOfNoCellAreDropped)
     const auto& tc = GetParam();
     for (std::size_t i = 0; i < tc.mapped.size(); ++i)
         insertRow(tc.codes(tc.mapped[i]), double(i + 1));
-    // Codes this page never writes: a gender 3, and type codes far outside.
+    // Codes this page never writes: a first code of 0, and every code 99.
     Codes stray = tc.codes(tc.mapped.front());
-    stray.back() = 3;
+    stray.front() = 0;
     insertRow(stray, 555);
     insertRow(Codes(std::size_t(tc.codeColumns.size()), 99), 556);
 
@@ -343,7 +343,7 @@ TEST_P(PageTable, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
     const auto second = snapshotAll();
     ASSERT_NE(first, second);
 
-    for (int delayMs : {3, 11, 29}) {
+    for (int delayMs : {20, 45, 70, 95}) {
         const pid_t pid = fork();
         if (pid == 0) {
             shell::OpenDatabaseConnection();
