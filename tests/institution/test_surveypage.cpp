@@ -28,6 +28,8 @@ struct PageCase {
     grid::SurveyGrid* (*firstGrid)(forms::Form*);
 };
 
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.form; }
+
 grid::SurveyGrid* page3Grid(forms::Form* f) { return static_cast<institution::frmPage3*>(f)->gridEnrolment; }
 grid::SurveyGrid* page4Grid(forms::Form* f) { return static_cast<institution::frmPage4*>(f)->gridPage4_2; }
 grid::SurveyGrid* totalsGrid(forms::Form* f) { return static_cast<institution::frmStudentTotal*>(f)->gridEnrolment; }
@@ -259,6 +261,11 @@ struct TotalCase {
     QString control;   // the control-total box's text
     Colours::Bgr expected;
 };
+
+void PrintTo(const TotalCase& c, std::ostream* os)
+{
+    *os << '"' << c.total.toStdString() << "\" vs \"" << c.control.toStdString() << '"';
+}
 
 class ControlTotal : public testsupport::AppTest, public ::testing::WithParamInterface<TotalCase> {};
 

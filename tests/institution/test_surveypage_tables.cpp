@@ -37,6 +37,8 @@ struct TableCase {
     std::function<Codes(Cell)> codes;  // the codes of a cell, as the questionnaire gives them
 };
 
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.label; }
+
 std::vector<Cell> block(int c, int r, int c2, int r2)
 {
     std::vector<Cell> out;
