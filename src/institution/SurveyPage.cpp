@@ -6,6 +6,7 @@
 #include "shell/modGeneral.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <cmath>
 
 namespace institution {
@@ -188,9 +189,10 @@ QLabel* SurveyPage::addLabel(const QString& text, bool bold, Colours::Bgr colour
 grid::SurveyGrid* SurveyPage::addBanner(const QString& text)
 {
     grid::GridLayoutBuilder b(1, 1);
-    b.hideHeaders().lockAll().colWidth(1, 60).bold({1, 1, 1, 1}).text(1, 1, text);
+    b.hideHeaders().lockAll().colWidth(1, 124).bold({1, 1, 1, 1}).text(1, 1, text);
     auto* g = new grid::SurveyGrid(b.build(), gridFrame);
-    g->setMaximumHeight(40);
+    fitHeight(g);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gridArea->addWidget(g);
     return g;
 }
@@ -198,9 +200,18 @@ grid::SurveyGrid* SurveyPage::addBanner(const QString& text)
 grid::SurveyGrid* SurveyPage::addGrid(const grid::GridLayout& layout)
 {
     auto* g = new grid::SurveyGrid(layout, gridFrame);
+    fitHeight(g);
     gridArea->addWidget(g);
     watch(g);
     return g;
+}
+
+void SurveyPage::fitHeight(grid::SurveyGrid* g)
+{
+    int h = g->verticalHeader()->length() + 2 * g->frameWidth() + 2;
+    if (!g->horizontalHeader()->isHidden())
+        h += g->horizontalHeader()->height();
+    g->setMaximumHeight(h);
 }
 
 void SurveyPage::resetToDesign()

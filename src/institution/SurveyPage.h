@@ -112,6 +112,8 @@ protected:
     QLabel* addLabel(const QString& text, bool bold = false, Colours::Bgr colour = Colours::Black);
     grid::SurveyGrid* addBanner(const QString& text);
     grid::SurveyGrid* addGrid(const grid::GridLayout& layout);
+    // No taller than its rows, so the widgets below follow close.
+    static void fitHeight(grid::SurveyGrid* g);
 
     // The frames: add the page's widgets to gridArea.
     QFrame* gridFrame = nullptr;

@@ -57,7 +57,7 @@ grid::GridLayout frmPage3::enrolmentLayout()
 {
     grid::GridLayoutBuilder b(11, LastRow);
     b.hideHeaders().lockAll();
-    b.colWidth(1, 5).colWidth(2, 34).colWidth(3, 7);
+    b.colWidth(1, 5).colWidth(2, 32).colWidth(3, 7);
     for (int c = FirstValueCol; c <= TotalCol; ++c)
         b.colWidth(c, 9);
     b.rowHeight(1, 38).rowHeight(2, 25);
@@ -93,7 +93,7 @@ frmPage3::frmPage3()
 {
     gridEnrolment = addGrid(enrolmentLayout());
     setTargets(QStringLiteral("frmPage5"), QStringLiteral("frmStudentTotal"));
-    setTwipsSize(15600, 10800);
+    setTwipsSize(16800, 12600);
 
     // Every cell of columns 4 to 10 is read back and stored again, locked
     // ones included, so a value a stored row put there survives a save.

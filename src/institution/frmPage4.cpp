@@ -18,8 +18,8 @@ grid::GridLayout frmPage4::staffLayout()
     b.hideHeaders().lockAll();
     b.colWidth(1, 5).colWidth(2, 16).colWidth(3, 7).colWidth(12, 8);
     for (int c = StaffFirstCol; c <= StaffLastCol; ++c)
-        b.colWidth(c, 8);
-    b.rowHeight(3, 25);
+        b.colWidth(c, 9);
+    b.rowHeight(1, 25).rowHeight(3, 25);
     b.text(1, 1, QStringLiteral("2.1 ALL STAFF MEMBERS")).merge(1, 1, 2, 3);
     b.text(3, 1, QStringLiteral("Gender")).merge(3, 1, 3, 3);
     b.text(4, 1, QStringLiteral("Employees remunerated by PERSAL")).merge(4, 1, 7, 1);
@@ -105,7 +105,7 @@ frmPage4::frmPage4()
     gridLectureStaff = addGrid(lectureStaffLayout());
 
     setTargets(QStringLiteral("frmStudentTotal"), QStringLiteral("frmHostels"));
-    setTwipsSize(15600, 11400);
+    setTwipsSize(16800, 12000);
 
     addTable(GridTable(QStringLiteral("tbl_StaffCount"),
                        {QStringLiteral("StaffCategoryCD"), QStringLiteral("GenderCD"), QStringLiteral("RemunerationCD"),

@@ -54,7 +54,7 @@ grid::GridLayout frmStudentTotal::enrolmentLayout()
     grid::GridLayoutBuilder b(13, 5);
     b.hideHeaders().lockAll();
     b.colWidth(1, 5).colWidth(2, 30).colWidth(EnrolmentTotalCol, 9);
-    b.rowHeight(1, 25).rowHeight(2, 25);
+    b.rowHeight(1, 25).rowHeight(2, 25).rowHeight(4, 25).rowHeight(5, 25);
     b.text(1, 1, QStringLiteral("2.3"))
         .text(2, 1,
               QStringLiteral("TOTAL Number of unique student enrolments at your ORV college this year by Programme "
@@ -77,7 +77,7 @@ grid::GridLayout frmStudentTotal::agreementsLayout()
     grid::GridLayoutBuilder b(11, 7);
     b.hideHeaders().lockAll();
     b.colWidth(1, 5).colWidth(2, 30).colWidth(AgreementTotalCol, 9);
-    b.rowHeight(1, 25);
+    b.rowHeight(1, 25).rowHeight(2, 25);
     b.text(1, 1, QStringLiteral("2.4"))
         .text(2, 1,
               QStringLiteral("Number of student enrolments at your ORV college this year by Programme, Gender and "
@@ -129,7 +129,7 @@ frmStudentTotal::frmStudentTotal()
     gridAgreements = addGrid(agreementsLayout());
 
     setTargets(QStringLiteral("frmPage3"), QStringLiteral("frmPage4"));
-    setTwipsSize(15600, 11400);
+    setTwipsSize(16800, 12000);
 
     addTable(GridTable(QStringLiteral("tbl_StudentEnrolment"),
                        {QStringLiteral("ProgrammeTypeCD"), QStringLiteral("GenderCD"),
