@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <algorithm>
 #include <cmath>
 
 namespace institution {
@@ -20,7 +21,11 @@ SurveyPage::SurveyPage(const QString& name, const QString& designCaption, const 
     auto* outer = new QHBoxLayout(this);
     gridFrame = new QFrame(this);
     gridFrame->setFrameShape(QFrame::StyledPanel);
-    gridArea = new QVBoxLayout(gridFrame);
+    // The page's widgets stack from the top; what is left stays below them.
+    auto* column = new QVBoxLayout(gridFrame);
+    gridArea = new QVBoxLayout;
+    column->addLayout(gridArea);
+    column->addStretch(1);
     buttonFrame = new QFrame(this);
     buttonFrame->setFrameShape(QFrame::StyledPanel);
     buttonArea = new QVBoxLayout(buttonFrame);
@@ -212,6 +217,8 @@ void SurveyPage::fitHeight(grid::SurveyGrid* g)
     if (!g->horizontalHeader()->isHidden())
         h += g->horizontalHeader()->height();
     g->setMaximumHeight(h);
+    // Tall grids scroll inside a window of the usual size.
+    g->setMinimumHeight(std::min(h, 740));
 }
 
 void SurveyPage::resetToDesign()

@@ -105,7 +105,7 @@ frmPage4::frmPage4()
     gridLectureStaff = addGrid(lectureStaffLayout());
 
     setTargets(QStringLiteral("frmStudentTotal"), QStringLiteral("frmHostels"));
-    setTwipsSize(16800, 12000);
+    setTwipsSize(16800, 9600);
 
     addTable(GridTable(QStringLiteral("tbl_StaffCount"),
                        {QStringLiteral("StaffCategoryCD"), QStringLiteral("GenderCD"), QStringLiteral("RemunerationCD"),

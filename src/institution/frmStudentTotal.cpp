@@ -31,7 +31,7 @@ void pairHeadings(grid::GridLayoutBuilder& b, const std::array<Pair, N>& pairs)
         const int c = FirstValueCol + 2 * int(i);
         b.text(c, 2, QString::fromLatin1(pairs[i].heading)).merge(c, 2, c + 1, 2);
         b.text(c, 3, QStringLiteral("Male")).text(c + 1, 3, QStringLiteral("Female"));
-        b.colWidth(c, 8).colWidth(c + 1, 8);
+        b.colWidth(c, 7.5).colWidth(c + 1, 7.5);
     }
 }
 
@@ -53,7 +53,7 @@ grid::GridLayout frmStudentTotal::enrolmentLayout()
 {
     grid::GridLayoutBuilder b(13, 5);
     b.hideHeaders().lockAll();
-    b.colWidth(1, 5).colWidth(2, 30).colWidth(EnrolmentTotalCol, 9);
+    b.colWidth(1, 5).colWidth(2, 27).colWidth(EnrolmentTotalCol, 9);
     b.rowHeight(1, 25).rowHeight(2, 25).rowHeight(4, 25).rowHeight(5, 25);
     b.text(1, 1, QStringLiteral("2.3"))
         .text(2, 1,
@@ -76,7 +76,7 @@ grid::GridLayout frmStudentTotal::agreementsLayout()
 {
     grid::GridLayoutBuilder b(11, 7);
     b.hideHeaders().lockAll();
-    b.colWidth(1, 5).colWidth(2, 30).colWidth(AgreementTotalCol, 9);
+    b.colWidth(1, 5).colWidth(2, 27).colWidth(AgreementTotalCol, 9);
     b.rowHeight(1, 25).rowHeight(2, 25);
     b.text(1, 1, QStringLiteral("2.4"))
         .text(2, 1,
@@ -129,7 +129,7 @@ frmStudentTotal::frmStudentTotal()
     gridAgreements = addGrid(agreementsLayout());
 
     setTargets(QStringLiteral("frmPage3"), QStringLiteral("frmPage4"));
-    setTwipsSize(16800, 12000);
+    setTwipsSize(16800, 9600);
 
     addTable(GridTable(QStringLiteral("tbl_StudentEnrolment"),
                        {QStringLiteral("ProgrammeTypeCD"), QStringLiteral("GenderCD"),
