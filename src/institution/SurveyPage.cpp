@@ -261,6 +261,11 @@ void SurveyPage::printJob(const std::function<void()>& body)
     }
 }
 
+void tableTitle(grid::GridLayoutBuilder& b, int col, const QString& number, const QString& heading, int lastCol)
+{
+    b.text(col, 1, number).text(col + 1, 1, heading).merge(col + 1, 1, lastCol, 1);
+}
+
 void sumRows(grid::GridLayoutBuilder& b, int col, int col2, int row, int row2, int totalCol)
 {
     for (int r = row; r <= row2; ++r)

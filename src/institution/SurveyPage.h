@@ -131,6 +131,10 @@ private:
     std::optional<std::pair<QString, SiteKey>> shown_;
 };
 
+// A table's title row: its number in (col, 1) and its heading beside it,
+// merged up to lastCol.
+void tableTitle(grid::GridLayoutBuilder& b, int col, const QString& number, const QString& heading, int lastCol);
+
 // Total formulas of a block: for each row of row..row2 the sum of its
 // columns col..col2 in totalCol; for each column of col..col2 the sum of its
 // rows row..row2 in totalRow.

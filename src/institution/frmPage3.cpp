@@ -61,13 +61,12 @@ grid::GridLayout frmPage3::enrolmentLayout()
     for (int c = FirstValueCol; c <= TotalCol; ++c)
         b.colWidth(c, 9);
     b.rowHeight(1, 38).rowHeight(2, 25);
-    b.text(1, 1, QStringLiteral("2.5"))
-        .text(2, 1,
-              QStringLiteral("Student registration per programme and examination block (Students must be counted "
-                             "for every programme and examination block registration in the year, e.g. If a "
-                             "student registers for N1 in Trimester 1 and again in Trimester 2, both registrations "
-                             "must be counted)."))
-        .merge(2, 1, 11, 1);
+    tableTitle(b, 1, QStringLiteral("2.5"),
+               QStringLiteral("Student registration per programme and examination block (Students must be counted "
+                              "for every programme and examination block registration in the year, e.g. If a "
+                              "student registers for N1 in Trimester 1 and again in Trimester 2, both registrations "
+                              "must be counted)."),
+               11);
     const std::array<const char*, 9> headings{"Gender",      "Year",        "Semester 1", "Semester 2", "Trimester 1",
                                               "Trimester 2", "Trimester 3", "Other",      "Total"};
     for (int i = 0; i < int(headings.size()); ++i)

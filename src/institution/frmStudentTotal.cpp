@@ -55,11 +55,10 @@ grid::GridLayout frmStudentTotal::enrolmentLayout()
     b.hideHeaders().lockAll();
     b.colWidth(1, 5).colWidth(2, 27).colWidth(EnrolmentTotalCol, 9);
     b.rowHeight(1, 25).rowHeight(2, 25).rowHeight(4, 25).rowHeight(5, 25);
-    b.text(1, 1, QStringLiteral("2.3"))
-        .text(2, 1,
-              QStringLiteral("TOTAL Number of unique student enrolments at your ORV college this year by Programme "
-                             "and Gender (count each student once only) "))
-        .merge(2, 1, 12, 1);
+    tableTitle(b, 1, QStringLiteral("2.3"),
+               QStringLiteral("TOTAL Number of unique student enrolments at your ORV college this year by Programme "
+                              "and Gender (count each student once only) "),
+               12);
     b.text(13, 1, QStringLiteral("TOTAL")).merge(13, 1, 13, 3);
     b.merge(1, 2, 2, 3);
     pairHeadings(b, EnrolmentPairs);
@@ -78,11 +77,10 @@ grid::GridLayout frmStudentTotal::agreementsLayout()
     b.hideHeaders().lockAll();
     b.colWidth(1, 5).colWidth(2, 27).colWidth(AgreementTotalCol, 9);
     b.rowHeight(1, 25).rowHeight(2, 25);
-    b.text(1, 1, QStringLiteral("2.4"))
-        .text(2, 1,
-              QStringLiteral("Number of student enrolments at your ORV college this year by Programme, Gender and "
-                             "Type of Agreement (Count each student once only)"))
-        .merge(2, 1, 11, 1);
+    tableTitle(b, 1, QStringLiteral("2.4"),
+               QStringLiteral("Number of student enrolments at your ORV college this year by Programme, Gender and "
+                              "Type of Agreement (Count each student once only)"),
+               11);
     b.text(1, 2, QStringLiteral("Type of Agreement ")).merge(1, 2, 2, 3);
     pairHeadings(b, AgreementPairs);
     b.text(11, 2, QStringLiteral("TOTAL")).merge(11, 2, 11, 3);

@@ -7,18 +7,14 @@
 
 namespace {
 
-class Page3 : public testsupport::AppTest {
+class Page3 : public pagetest::ShownPage<institution::frmPage3> {
 protected:
+    Page3() : ShownPage("frmPage3", 400000001, 400000002) {}
     void SetUp() override
     {
-        AppTest::SetUp();
-        pagetest::ensureTargets();
-        openSite(400000001, 400000002);
-        page = forms::form<institution::frmPage3>("frmPage3");
-        page->Show();
+        ShownPage::SetUp();
         g = page->gridEnrolment;
     }
-    institution::frmPage3* page = nullptr;
     grid::SurveyGrid* g = nullptr;
 };
 

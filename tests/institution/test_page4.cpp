@@ -5,39 +5,20 @@
 
 namespace {
 
-class Page4 : public testsupport::AppTest {
+class Page4 : public pagetest::ShownPage<institution::frmPage4> {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        pagetest::ensureTargets();
-        openSite(500000001, 500000002);
-        page = forms::form<institution::frmPage4>("frmPage4");
-        page->Show();
-    }
-    institution::frmPage4* page = nullptr;
+    Page4() : ShownPage("frmPage4", 500000001, 500000002) {}
 };
 
 TEST_F(Page4, RowColumnAndGrandTotalsFollowEveryChange)
 {
     auto* s = page->gridPage4_2;
-    ASSERT_TRUE(s->typeText(4, 4, "1"));
-    ASSERT_TRUE(s->typeText(11, 4, "2"));
-    ASSERT_TRUE(s->typeText(4, 9, "4"));
-    EXPECT_EQ(s->GetText(12, 4), "3");
-    EXPECT_EQ(s->GetText(12, 9), "4");
-    EXPECT_EQ(s->GetText(4, 10), "5");
-    EXPECT_EQ(s->GetText(11, 10), "2");
-    EXPECT_EQ(s->GetText(12, 10), "7");
+    pagetest::typeInto(s, {{4, 4, "1"}, {11, 4, "2"}, {4, 9, "4"}});
+    pagetest::expectTexts(s, {{12, 4, "3"}, {12, 9, "4"}, {4, 10, "5"}, {11, 10, "2"}, {12, 10, "7"}});
 
     auto* l = page->gridLectureStaff;
-    ASSERT_TRUE(l->typeText(3, 3, "10"));
-    ASSERT_TRUE(l->typeText(6, 6, "20"));
-    ASSERT_TRUE(l->typeText(4, 3, "1"));
-    EXPECT_EQ(l->GetText(7, 3), "11");
-    EXPECT_EQ(l->GetText(3, 7), "10");
-    EXPECT_EQ(l->GetText(6, 7), "20");
-    EXPECT_EQ(l->GetText(7, 7), "31");
+    pagetest::typeInto(l, {{3, 3, "10"}, {6, 6, "20"}, {4, 3, "1"}});
+    pagetest::expectTexts(l, {{7, 3, "11"}, {3, 7, "10"}, {6, 7, "20"}, {7, 7, "31"}});
     EXPECT_EQ(page->cmdSave->BackColor(), Colours::Yellow);
 }
 

@@ -7,27 +7,16 @@
 
 namespace {
 
-class StudentTotal : public testsupport::AppTest {
+class StudentTotal : public pagetest::ShownPage<institution::frmStudentTotal> {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        pagetest::ensureTargets();
-        openSite(600000001, 600000002);
-        page = forms::form<institution::frmStudentTotal>("frmStudentTotal");
-        page->Show();
-    }
-    institution::frmStudentTotal* page = nullptr;
+    StudentTotal() : ShownPage("frmStudentTotal", 600000001, 600000002) {}
 };
 
 TEST_F(StudentTotal, NegativeCountsAreStoredAndCountInTheTotals)
 {
     auto* g = page->gridEnrolment;
-    ASSERT_TRUE(g->typeText(3, 4, "-5"));
-    ASSERT_TRUE(g->typeText(12, 4, "20"));
-    ASSERT_TRUE(g->typeText(4, 5, "7"));
-    EXPECT_EQ(g->GetText(13, 4), "15");
-    EXPECT_EQ(g->GetText(13, 5), "7");
+    pagetest::typeInto(g, {{3, 4, "-5"}, {12, 4, "20"}, {4, 5, "7"}});
+    pagetest::expectTexts(g, {{13, 4, "15"}, {13, 5, "7"}});
     EXPECT_EQ(shell::GetEnrolmentTotal(), 0) << "the control total follows only stored rows";
     page->cmdSave->click();
     EXPECT_EQ(rows("select * from tbl_StudentEnrolment where Quantity = -5").size(), 1u);
@@ -52,13 +41,8 @@ TEST_F(StudentTotal, OccupationalQualificationsIsTypeThreeInBothTables)
 TEST_F(StudentTotal, AgreementTotalsFollowTyping)
 {
     auto* g = page->gridAgreements;
-    ASSERT_TRUE(g->typeText(3, 4, "1"));
-    ASSERT_TRUE(g->typeText(10, 4, "2"));
-    ASSERT_TRUE(g->typeText(3, 6, "4"));
-    EXPECT_EQ(g->GetText(11, 4), "3");
-    EXPECT_EQ(g->GetText(3, 7), "5");
-    EXPECT_EQ(g->GetText(10, 7), "2");
-    EXPECT_EQ(g->GetText(11, 7), "7");
+    pagetest::typeInto(g, {{3, 4, "1"}, {10, 4, "2"}, {3, 6, "4"}});
+    pagetest::expectTexts(g, {{11, 4, "3"}, {3, 7, "5"}, {10, 7, "2"}, {11, 7, "7"}});
 }
 
 } // namespace

@@ -47,16 +47,9 @@ const std::vector<PageCase>& pages()
     return list;
 }
 
-class Page : public testsupport::AppTest, public ::testing::WithParamInterface<PageCase> {
+class Page : public pagetest::SiteTest, public ::testing::WithParamInterface<PageCase> {
 protected:
-    static constexpr double College = 100000002, Campus = 123456789;
-
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        pagetest::ensureTargets();
-        openSite(College, Campus);
-    }
+    Page() : SiteTest(100000002, 123456789) {}
     institution::SurveyPage* show()
     {
         auto* p = forms::form<institution::SurveyPage>(GetParam().form);

@@ -39,14 +39,8 @@ struct TableCase {
 
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.label; }
 
-std::vector<Cell> block(int c, int r, int c2, int r2)
-{
-    std::vector<Cell> out;
-    for (int row = r; row <= r2; ++row)
-        for (int col = c; col <= c2; ++col)
-            out.push_back({col, row});
-    return out;
-}
+// The cells of a block, row by row.
+std::vector<Cell> block(int c, int r, int c2, int r2) { return institution::rowsThenColumns(c, r, c2, r2); }
 
 std::vector<Cell> join(std::initializer_list<std::vector<Cell>> parts)
 {
@@ -109,16 +103,9 @@ const std::vector<TableCase>& cases()
 const QStringList AllTables{"tbl_StudentRegistration", "tbl_StaffCount", "tbl_LectureStaff", "tbl_StudentEnrolment",
                             "tbl_StudentAgreements"};
 
-class PageTable : public testsupport::AppTest, public ::testing::WithParamInterface<TableCase> {
+class PageTable : public pagetest::SiteTest, public ::testing::WithParamInterface<TableCase> {
 protected:
-    static constexpr double College = 100000001, Campus = 100000101;
-
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        pagetest::ensureTargets();
-        openSite(College, Campus);
-    }
+    PageTable() : SiteTest(100000001, 100000101) {}
 
     forms::Form* showPage()
     {
@@ -130,7 +117,8 @@ protected:
     institution::SurveyPage* page(forms::Form* f) { return static_cast<institution::SurveyPage*>(f); }
 
     // The site's rows of the case's table in year, codes -> Quantity.
-    std::map<Codes, double> stored(double college = College, double campus = Campus, int year = 2013)
+    std::map<Codes, double> stored() { return stored(College, Campus, 2013); }
+    std::map<Codes, double> stored(double college, double campus, int year = 2013)
     {
         std::map<Codes, double> out;
         const auto rs = rows(QString("select * from %1 where CollegeEmisNumber = ? and CampusEmisNumber = ? and "
@@ -147,8 +135,8 @@ protected:
         return out;
     }
 
-    void insertRow(const Codes& codes, double quantity, double college = College, double campus = Campus,
-                   int year = 2013)
+    void insertRow(const Codes& codes, double quantity) { insertRow(codes, quantity, College, Campus); }
+    void insertRow(const Codes& codes, double quantity, double college, double campus, int year = 2013)
     {
         const auto& tc = GetParam();
         QStringList marks;
