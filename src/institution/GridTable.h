@@ -107,8 +107,8 @@ private:
     struct Slot {
         grid::SurveyGrid* grid;
         Codes codes;
-        std::vector<Cell> cells;            // one per value column of its group
-        const std::vector<ValueColumn>* columns;
+        std::vector<Cell> cells;  // one per value column of its group
+        std::shared_ptr<const std::vector<ValueColumn>> columns;
     };
     QString slotKey(const Slot& s) const;
 
@@ -120,8 +120,6 @@ private:
     QString condition_;
     db::Params conditionParams_;
     ValueColumn cellValue_{QStringLiteral("Quantity"), Kind::Number};
-    // Value-column lists of the groups; slots point into them.
-    std::vector<std::unique_ptr<std::vector<ValueColumn>>> columnSets_;
     std::vector<Slot> slots_;
 };
 
