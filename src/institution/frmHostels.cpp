@@ -110,62 +110,45 @@ frmHostels::frmHostels()
 {
     setTwipsSize(11535, 9045);
 
-    Label3 = new QLabel(QStringLiteral("Hostel Accommodation"), gridFrame);
-    QFont bold = Label3->font();
-    bold.setBold(true);
-    Label3->setFont(bold);
-    Label1 = new QLabel(QStringLiteral("To add a hostel that offers student accommodation for your campus, please "
-                                       "click on the button ADD HOSTEL INFORMATION to clear the grid. Enter data "
-                                       "into the grid and then click on SAVE HOSTEL INFORMATION"),
-                        gridFrame);
-    Label1->setFont(bold);
-    Label1->setWordWrap(true);
-    Label1->setStyleSheet(QStringLiteral("color: %1").arg(Colours::toQColor(Colours::HostelRed).name()));
+    Label3 = addLabel(QStringLiteral("Hostel Accommodation"), true);
+    Label1 = addLabel(QStringLiteral("To add a hostel that offers student accommodation for your campus, please "
+                                     "click on the button ADD HOSTEL INFORMATION to clear the grid. Enter data "
+                                     "into the grid and then click on SAVE HOSTEL INFORMATION"),
+                      true, Colours::HostelRed);
     cmdAdd = new forms::CommandButton(QStringLiteral("Add Hostel Information"), gridFrame);
     cmdSaveHostel = new forms::CommandButton(QStringLiteral("Save Hostel Information"), gridFrame);
-    gridHostelInfo = new grid::SurveyGrid(hostelInfoPart(), gridFrame);
-    gridNumHostels = new grid::SurveyGrid(numHostelsPart(), gridFrame);
-    gridGeneralInfo = new grid::SurveyGrid(detailPart(), gridFrame);
-    Label2 = new QLabel(QStringLiteral("To edit or delete a hostel from the system, click on a hostel name in the "
-                                       "grid below to view or edit the hostel details."),
-                        gridFrame);
-    Label2->setWordWrap(true);
-    gridhostels = new grid::SurveyGrid(listPart(), gridFrame);
-    cmdDelete = new forms::CommandButton(QStringLiteral("Delete Hostel"), gridFrame);
-
-    const struct {
-        QWidget* w;
-        int width, height;
-    } sizes[] = {{cmdAdd, 2340, 360},         {cmdSaveHostel, 2355, 350}, {gridHostelInfo, 9255, 495},
-                 {gridNumHostels, 9255, 255}, {gridGeneralInfo, 9255, 3690}, {gridhostels, 6975, 1455},
-                 {cmdDelete, 1695, 350}};
-    for (const auto& s : sizes)
-        s.w->setMinimumSize(twips(s.width), twips(s.height));
-
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdAdd);
     buttons->addStretch();
     buttons->addWidget(cmdSaveHostel);
-    auto* list = new QHBoxLayout;
-    list->addWidget(gridhostels);
-    list->addWidget(cmdDelete, 0, Qt::AlignTop);
-    list->addStretch();
-    gridArea->addWidget(Label3);
-    gridArea->addWidget(Label1);
     gridArea->addLayout(buttons);
-    for (QWidget* w : {static_cast<QWidget*>(gridHostelInfo), static_cast<QWidget*>(gridNumHostels),
-                       static_cast<QWidget*>(gridGeneralInfo), static_cast<QWidget*>(Label2)})
-        gridArea->addWidget(w);
-    gridArea->addLayout(list);
-
     // The shared mark, leave and design-state code serves cmdSaveHostel: it
     // is this page's save button, in the left frame.
     cmdSave = cmdSaveHostel;
-    watch(gridGeneralInfo);
-    // The 1.17.1 answer sets no mark, but goes back to its design with the
-    // details when the page is activated for another site.
-    watch(gridNumHostels);
-    QObject::disconnect(gridNumHostels, &grid::SurveyGrid::Change, this, nullptr);
+
+    // Only the details mark the page unsaved; 1.17.1 and the list go back to
+    // their design with them when the page is activated for another site.
+    gridHostelInfo = addGrid(hostelInfoPart());
+    gridNumHostels = addGrid(numHostelsPart());
+    gridGeneralInfo = addGrid(detailPart());
+    Label2 = addLabel(QStringLiteral("To edit or delete a hostel from the system, click on a hostel name in the "
+                                     "grid below to view or edit the hostel details."));
+    gridhostels = addGrid(listPart());
+    for (grid::SurveyGrid* g : {gridHostelInfo, gridNumHostels, gridhostels})
+        QObject::disconnect(g, &grid::SurveyGrid::Change, this, nullptr);
+    recordgrid::fit(gridhostels, 1455, ListCapacity);
+    cmdDelete = new forms::CommandButton(QStringLiteral("Delete Hostel"), gridFrame);
+    // The list and Delete stand side by side.
+    auto* list = new QHBoxLayout;
+    gridArea->removeWidget(gridhostels);
+    list->addWidget(gridhostels);
+    list->addWidget(cmdDelete, 0, Qt::AlignTop);
+    list->addStretch();
+    gridArea->addLayout(list);
+    for (QWidget* w : {static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdSaveHostel),
+                       static_cast<QWidget*>(cmdDelete)})
+        w->setMinimumHeight(twips(350));
+    gridhostels->setMinimumWidth(twips(6975));
 
     connect(gridhostels, &grid::SurveyGrid::Click, this, [this](int, int row) { onHostelClick(row); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { onAdd(); });

@@ -6,6 +6,7 @@
 #include "shell/modExtendedMsgBox.h"
 #include "shell/modGeneral.h"
 
+#include <QHeaderView>
 #include <QStringList>
 #include <array>
 
@@ -39,6 +40,18 @@ grid::GridLayoutBuilder build(int cols, int rows, const std::vector<Label>& labe
         b.lock({a.col, a.row, a.col2, a.row}, a.locked);
     }
     return b;
+}
+
+void fit(grid::SurveyGrid* g, int heightTwips, int rowsShown)
+{
+    const int frame = 2 * g->frameWidth() + 2;
+    if (rowsShown > 0) {
+        int h = frame + (g->horizontalHeader()->isHidden() ? 0 : g->horizontalHeader()->height());
+        for (int r = 0; r < rowsShown; ++r)
+            h += g->rowHeight(r);
+        g->setMaximumHeight(h);
+    }
+    g->setMinimumHeight(std::min(g->maximumHeight(), forms::Form::twips(heightTwips)));
 }
 
 bool splitStreet(const QVariant& stored, QString& number, QString& name)
@@ -311,32 +324,16 @@ frmPage2::frmPage2()
                  }())
 {
     setTwipsSize(12765, 10950);
-    gridPage2_1 = new grid::SurveyGrid(sitePart(), gridFrame);
-    gridGeneralInfo = new grid::SurveyGrid(generalPart(), gridFrame);
-    gridSETA = new grid::SurveyGrid(setaPart(), gridFrame);
-    gridGISCoordinate = new grid::SurveyGrid(gisPart(), gridFrame);
-    gridPage2_1->setObjectName(QStringLiteral("gridPage2_1"));
-    gridGeneralInfo->setObjectName(QStringLiteral("gridGeneralInfo"));
-    gridSETA->setObjectName(QStringLiteral("gridSETA"));
-    gridGISCoordinate->setObjectName(QStringLiteral("gridGISCoordinate"));
-    const struct {
-        grid::SurveyGrid* g;
-        int w, h;
-    } sizes[] = {{gridPage2_1, 10245, 1905}, {gridGeneralInfo, 10250, 6680}, {gridSETA, 9530, 1290},
-                 {gridGISCoordinate, 9525, 735}};
-    for (const auto& s : sizes) {
-        s.g->setMinimumSize(twips(s.w), twips(s.h));
-        gridArea->addWidget(s.g);
-    }
-
-    watch(gridPage2_1);
-    watch(gridGeneralInfo);
+    gridPage2_1 = addGrid(sitePart());
+    gridGeneralInfo = addGrid(generalPart());
     // The SETA and GIS grids set no unsaved mark, but go back to their design
     // with the others when the page is activated for another site.
-    for (grid::SurveyGrid* g : {gridSETA, gridGISCoordinate}) {
-        watch(g);
+    gridSETA = addGrid(setaPart());
+    gridGISCoordinate = addGrid(gisPart());
+    for (grid::SurveyGrid* g : {gridSETA, gridGISCoordinate})
         QObject::disconnect(g, &grid::SurveyGrid::Change, this, nullptr);
-    }
+    recordgrid::fit(gridGeneralInfo, 6680);
+    recordgrid::fit(gridGISCoordinate, 735, 3);  // its rows past the question stay out of view
 
     setTargets(QStringLiteral("frmHostels"), QStringLiteral("frmMainMenu"));
     // "Main Menu" stands where Previous does and goes to the menu in Edit mode.

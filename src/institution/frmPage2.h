@@ -33,6 +33,10 @@ grid::GridLayoutBuilder build(int cols, int rows, const std::vector<Label>& labe
                               const std::vector<std::pair<int, double>>& colWidths,
                               const std::vector<std::pair<int, double>>& rowHeights);
 
+// A grid of the page no taller than its rows (or its first rowsShown), and
+// at least as tall as the window's design gives it when that is less.
+void fit(grid::SurveyGrid* g, int heightTwips, int rowsShown = 0);
+
 // The stored street is "number name": split at the first blank. False (and
 // nothing changed) when it is null or holds no blank.
 bool splitStreet(const QVariant& stored, QString& number, QString& name);

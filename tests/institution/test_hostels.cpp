@@ -2,6 +2,7 @@
 // back with SQL, beside another site that holds a hostel of the same name.
 #include "support/TestSupport.h"
 
+#include "institution/test_surveypage_support.h"
 #include "institution/frmHostels.h"
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
@@ -13,9 +14,7 @@
 using institution::frmHostels;
 
 namespace generalinfo_tests {
-// In test_page2.cpp.
-std::pair<int, QString> readPdf(const QString& path);
-void ensureWindow(const QString& name);
+std::pair<int, QString> readPdf(const QString& path);  // in test_page2.cpp
 }
 
 namespace {
@@ -392,7 +391,7 @@ TEST_F(HostelsTest, OnlyNextAsksBeforeLeaving)
         bool asks;
     } cases[] = {{"next", "frmPage4", true}, {"previous", "frmPage2", false}, {"menu", "frmMainMenu", false}};
     for (const auto& c : cases)
-        generalinfo_tests::ensureWindow(c.target);
+        pagetest::ensureWindow(c.target);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         boxes.shown.clear();

@@ -1,6 +1,7 @@
 // The General Information page filled as a user would, read back with SQL.
 #include "support/TestSupport.h"
 
+#include "institution/test_surveypage_support.h"
 #include "institution/frmPage2.h"
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
@@ -26,14 +27,6 @@ std::pair<int, QString> readPdf(const QString& path)
     text.start("pdftotext", {"-layout", path, "-"});
     EXPECT_TRUE(text.waitForFinished());
     return {pages.hasMatch() ? pages.captured(1).toInt() : 0, QString::fromUtf8(text.readAllStandardOutput())};
-}
-
-// A navigation target that this build may not hold yet (a page of another
-// section, the main menu) stands in as a plain window.
-void ensureWindow(const QString& name)
-{
-    if (!forms::Registry::instance().has(name))
-        forms::Registry::instance().add(name, [name] { return new forms::Form(name); });
 }
 
 } // namespace generalinfo_tests
@@ -471,7 +464,7 @@ TEST_F(Page2Test, SetaCodesAndNames)
 
 TEST_F(Page2Test, NavigationAsksOnlyWhenUnsaved)
 {
-    generalinfo_tests::ensureWindow("frmMainMenu");
+    pagetest::ensureWindow("frmMainMenu");
     auto* p = open();
     EXPECT_EQ(p->cmdPrevious->text(), "Main Menu");
     EXPECT_EQ(p->cmdMenu, nullptr);
