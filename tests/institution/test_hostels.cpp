@@ -453,6 +453,30 @@ TEST_F(HostelsTest, PrintShowsTheListUnderItsHeading)
     EXPECT_EQ(printed->jobs.size(), 1u);
 }
 
+// A printer that fails when a grid is drawn on it.
+class JammedPrinter : public print::RecordingBackend {
+public:
+    void draw(const print::Printable&, const QRectF&, int) override { throw platform::Error("Paper jam", 482); }
+};
+
+TEST_F(HostelsTest, PrintErrorsReachTheCallerAndThePrintButtonReportsThem)
+{
+    auto* p = forms::form<frmHostels>("frmHostels");
+    ASSERT_NE(p, nullptr);
+    auto jammed = std::make_unique<JammedPrinter>();
+    JammedPrinter* backend = jammed.get();
+    print::printer().setBackend(std::move(jammed));
+    EXPECT_THROW(p->Printpage(), platform::Error) << "a campus print driving the page hears of it";
+    EXPECT_TRUE(backend->jobs.empty()) << "nothing half drawn is printed";
+
+    p->Show();
+    p->cmdPrintPage->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Error : 482");
+    EXPECT_TRUE(boxes.shown[0].text.contains("Paper jam"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Print Routine"));
+}
+
 TEST_F(HostelsTest, PrintToPdfFitsOneSheet)
 {
     for (const QString& n : {"Alpha House", "Beta House", "Gamma House", "Delta House", "Epsilon House",
