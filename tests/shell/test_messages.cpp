@@ -124,8 +124,13 @@ TEST_F(CoreTest, TheScriptedBackEndCountsWhatNobodyExpected)
     EXPECT_EQ(boxes.unexpected, 0);
 
     boxes.answer(msg::IdYes);
-    shell::ShowUserMessage("An OK box takes no queued answer");
+    shell::ShowUserMessage("An OK box leaves a Yes queued");
     EXPECT_TRUE(shell::AskUserQuestion("so this one gets the Yes"));
+    boxes.answer(msg::IdOk);
+    boxes.answer(msg::IdNo);
+    shell::ShowUserMessage("An OK box takes the OK queued for it");
+    EXPECT_FALSE(shell::AskUserQuestion("and this one gets the No"));
+    EXPECT_TRUE(boxes.answers.empty());
     EXPECT_EQ(boxes.unexpected, 0);
 
     EXPECT_FALSE(shell::AskUserQuestion("nobody answers: No")) ;

@@ -122,6 +122,10 @@ bool GridModel::acceptInput(const CellType& type, const QString& input, QString*
         if (!t.isEmpty()) {
             if (!numberPattern().match(t).hasMatch() || decimalsOf(t) > type.decimals)
                 return false;
+            // A whole-number cell takes no decimal point at all: "1,000"
+            // pasted under a comma-decimal locale would otherwise become 1.
+            if (type.decimals == 0 && t.contains(QLatin1Char('.')))
+                return false;
             const double v = t.toDouble();
             const double eps = 1e-12 * std::max(1.0, std::abs(v));
             if (v < type.minimum - eps || v > type.maximum + eps)
@@ -154,10 +158,6 @@ bool GridModel::acceptInput(const CellType& type, const QString& input, QString*
 
 QValidator::State GridModel::inputState(const CellType& type, const QString& input)
 {
-    // A whole-number cell takes no decimal point from the keyboard (a pasted
-    // "3.00" still goes in as 3).
-    if (type.kind == CellType::Number && type.decimals == 0 && withDotDecimal(input).contains(QLatin1Char('.')))
-        return QValidator::Invalid;
     if (acceptInput(type, input, nullptr))
         return QValidator::Acceptable;
     switch (type.kind) {
@@ -165,7 +165,8 @@ QValidator::State GridModel::inputState(const CellType& type, const QString& inp
         const QString t = withDotDecimal(input.trimmed());
         if (t == QLatin1String("-") || t == QLatin1String(".") || t == QLatin1String("-."))
             return QValidator::Intermediate;
-        if (!numberPattern().match(t).hasMatch() || decimalsOf(t) > type.decimals)
+        if (!numberPattern().match(t).hasMatch() || decimalsOf(t) > type.decimals
+            || (type.decimals == 0 && t.contains(QLatin1Char('.'))))
             return QValidator::Invalid;
         // More digits only move a number away from zero: past the limit on
         // its own side it can never become good.

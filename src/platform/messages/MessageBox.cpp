@@ -138,8 +138,12 @@ int ScriptedBackend::show(const Box& box)
 {
     shown.push_back(box);
     const bool okOnly = (box.buttons & 0x0F) == Flags::OkOnly;
-    if (okOnly && !strict)
+    if (okOnly && !strict) {
+        // An OK queued for it is taken; an answer meant for a later question stays.
+        if (!answers.empty() && answers.front() == IdOk)
+            answers.pop_front();
         return IdOk;
+    }
     if (answers.empty()) {
         ++unexpected;
         return okOnly ? IdOk : IdNo;

@@ -67,8 +67,9 @@ QString InputBox(const QString& prompt, const QString& title = {}, const QString
 
 // For tests: records every box and answers from a queue; a box that nobody
 // queued an answer for is recorded as unexpected (and answered OK/No).
-// An OK-only box is answered OK without taking a queued answer, unless
-// strict is set.
+// An OK-only box is answered OK without needing a queued answer unless
+// strict is set; it takes a queued IdOk at the front of the queue, and
+// leaves any other answer for the question it is meant for.
 class ScriptedBackend : public Backend {
 public:
     int show(const Box& box) override;

@@ -220,7 +220,12 @@ protected:
         print::printer().setBackend(print::makePdfBackend(out));
         print::printer().setOrientation(print::Portrait);
     }
-    void TearDown() override { print::printer().KillDoc(); }
+    void TearDown() override
+    {
+        print::printer().KillDoc();
+        // The file's folder goes with the test: leave no back end aimed at it.
+        print::printer().setBackend(std::make_unique<print::RecordingBackend>());
+    }
     QTemporaryDir dir;
     QString out;
 };

@@ -57,7 +57,8 @@ const InputCase kInputCases[] = {
     {"count_past_max", kCount, "10000000", false, ""},
     {"count_negative", kCount, "-1", false, ""},
     {"count_decimals_refused", kCount, "2.5", false, ""},
-    {"count_zero_decimals_taken", kCount, "3.00", true, "3"},
+    {"count_no_decimal_point", kCount, "3.00", false, ""},
+    {"signed_trailing_zeros", kSigned, "2.500", true, "2.5"},
     {"count_letters", kCount, "12abc", false, ""},
     {"count_grouping", kCount, "1,000", false, ""},
     {"count_empty_empties", kCount, "", true, ""},
@@ -111,12 +112,7 @@ TEST_P(GridCellInput, EditorValidatorNeverAcceptsWhatTheCellRefuses)
         EXPECT_EQ(grid.itemDelegate()->createEditor(&grid, {}, grid.model()->index(1, 1)), nullptr);
         return;
     }
-    if (!c.accepted)
-        EXPECT_NE(GridModel::inputState(c.type, c.input), QValidator::Acceptable);
-    else if (c.input.contains('.') && c.type.decimals == 0)
-        EXPECT_EQ(GridModel::inputState(c.type, c.input), QValidator::Invalid);
-    else
-        EXPECT_EQ(GridModel::inputState(c.type, c.input), QValidator::Acceptable);
+    EXPECT_EQ(GridModel::inputState(c.type, c.input) == QValidator::Acceptable, c.accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(GridTypes, GridCellInput, ::testing::ValuesIn(kInputCases),
@@ -424,6 +420,8 @@ TEST(GridLocale, GetTextIsLocaleFreeWhateverLangSays)
         EXPECT_EQ(grid.GetText(2, 1), "123456789") << name;
         EXPECT_EQ(grid.GetText(3, 1), "0.25") << name;
         EXPECT_EQ(grid.GetText(4, 1), "124691356.75") << name;
+        SurveyGrid counts(GridLayoutBuilder(1, 1).number({1, 1, 1, 1}, 0, 99999).build());
+        EXPECT_FALSE(counts.typeText(1, 1, "1,000")) << name;
     }
 }
 
