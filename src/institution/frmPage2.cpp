@@ -253,7 +253,7 @@ grid::GridLayout gisPart()
         .build();
 }
 
-// Which grid of the page a register column lives in.
+// Which grid of the page a register column lives in (registerGrid's order).
 enum class In { Site, General, Gis };
 // How a column travels: text as the cell shows it, the number the text
 // reads as, only loaded (1.1 to 1.4 are never written), the street joined
@@ -341,6 +341,12 @@ frmPage2::frmPage2()
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { leaveTo(QStringLiteral("frmMainMenu"), true); });
 }
 
+grid::SurveyGrid* frmPage2::registerGrid(int which) const
+{
+    grid::SurveyGrid* const grids[] = {gridPage2_1, gridGeneralInfo, gridGISCoordinate};
+    return grids[which];
+}
+
 int frmPage2::GetSetaId(const QString& name)
 {
     for (int code = 1; code <= int(SetaNames.size()); ++code)
@@ -372,14 +378,11 @@ void frmPage2::GetPage()
 {
     db::Connection& conn = shell::SurveyConnection();
     db::Recordset site;
-    site.Open(QStringLiteral("Select * from tbl_GeneralInformation WHERE CollegeEmisNumber = ? and "
-                             "CampusEMISnumber = ?"),
-              conn, siteKey());
+    site.Open(QStringLiteral("Select * from tbl_GeneralInformation") + SiteCondition, conn, siteKey());
     if (!site.AtEOF()) {
-        grid::SurveyGrid* grids[] = {gridPage2_1, gridGeneralInfo, gridGISCoordinate};
         for (const Column& col : RegisterColumns)
             if (col.as == As::Text || col.as == As::Number || col.as == As::LoadOnly)
-                grids[int(col.grid)]->SetText(col.col, col.row, site.Field(QLatin1String(col.name)));
+                registerGrid(int(col.grid))->SetText(col.col, col.row, site.Field(QLatin1String(col.name)));
         QString number, name;
         if (recordgrid::splitStreet(site.Field(QStringLiteral("Physical_street")), number, name)) {
             gridGeneralInfo->SetText(4, StreetNumberRow, number);
@@ -389,9 +392,7 @@ void frmPage2::GetPage()
     site.Close();
 
     db::Recordset setas;
-    setas.Open(QStringLiteral("Select * from tbl_SETAAccreditation WHERE CollegeEmisNumber = ? and "
-                              "CampusEMISnumber = ?"),
-               conn, siteKey());
+    setas.Open(QStringLiteral("Select * from tbl_SETAAccreditation") + SiteCondition, conn, siteKey());
     for (; !setas.AtEOF(); setas.MoveNext()) {
         const int code = setas.Field(QStringLiteral("SETAID")).toInt();
         if (!GetSetaName(code).isEmpty())
@@ -459,9 +460,7 @@ void frmPage2::SavePage()
                                   .arg(shell::emisText(c.CollegeEmis), shell::emisText(c.CampusEmis)),
                               3021);
 
-    conn.Execute(QStringLiteral("DELETE * FROM tbl_SETAAccreditation WHERE CollegeEmisNumber = ? and "
-                                "CampusEMISNumber = ?"),
-                 siteKey());
+    conn.Execute(QStringLiteral("DELETE * FROM tbl_SETAAccreditation") + SiteCondition, siteKey());
     // Column by column, row by row: that is code order.
     for (int code = 1; code <= int(SetaNames.size()); ++code) {
         if (gridSETA->GetText(setaNameCol(code) + 1, setaRow(code)) != QLatin1String("1"))
@@ -472,11 +471,10 @@ void frmPage2::SavePage()
                       GetSetaId(gridSETA->GetText(setaNameCol(code), setaRow(code)))});
     }
 
-    grid::SurveyGrid* grids[] = {gridPage2_1, gridGeneralInfo, gridGISCoordinate};
     QStringList sets;
     db::Params values;
     for (const Column& col : RegisterColumns) {
-        const QString text = grids[int(col.grid)]->GetText(col.col, col.row);
+        const QString text = registerGrid(int(col.grid))->GetText(col.col, col.row);
         switch (col.as) {
         case As::LoadOnly: continue;
         case As::Text: values << text; break;

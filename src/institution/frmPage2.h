@@ -78,6 +78,8 @@ protected:
 
 private:
     bool requiredAnswersGiven();
+    // The grids that hold register columns: site, general, GIS.
+    grid::SurveyGrid* registerGrid(int which) const;
 };
 
 } // namespace institution
