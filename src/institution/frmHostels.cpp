@@ -23,8 +23,8 @@ constexpr int Phone = 3, Fax = 4, Name = 6, Building = 7, StreetNumber = 8, Stre
               Code = 11, Longitude = 13, Latitude = 14;
 constexpr int ListCapacity = 5;
 
-const QString SiteAndName =
-    QStringLiteral(" WHERE collegeemisnumber = ? and CampusEMisNumber = ? and hostelname = ?");
+const QString OfSite = QStringLiteral(" WHERE collegeemisnumber = ? and CampusEMisNumber = ?");
+const QString SiteAndName = OfSite + QStringLiteral(" and hostelname = ?");
 
 grid::GridLayout hostelInfoPart()
 {
@@ -191,9 +191,8 @@ void frmHostels::ListHostels()
 {
     gridhostels->ClearRange(1, 1, 1, gridhostels->MaxRows());
     db::Recordset rs;
-    rs.Open(QStringLiteral("Select hostelname from tbl_Hostels WHERE collegeemisnumber = ? and "
-                           "CampusEMisNumber = ?"),
-            shell::SurveyConnection(), {shell::ctx().CollegeEmis, shell::ctx().CampusEmis});
+    rs.Open(QStringLiteral("Select hostelname from tbl_Hostels") + OfSite, shell::SurveyConnection(),
+            {shell::ctx().CollegeEmis, shell::ctx().CampusEmis});
     // Every hostel of the site gets a row: the list grows past its five.
     gridhostels->setMaxRows(std::max(ListCapacity, rs.RecordCount()));
     for (int row = 1; !rs.AtEOF(); rs.MoveNext(), ++row)
