@@ -6,6 +6,7 @@
 // dialog, the print heading and the error trap that reports with the
 // window's own name. A page adds its grids, its table mappings and what it
 // does otherwise.
+#include "institution/GridTable.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Form.h"
 #include "platform/grid/SurveyGrid.h"
@@ -14,21 +15,26 @@
 #include <QFrame>
 #include <QVBoxLayout>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace institution {
+
+// Which buttons the right frame carries and their captions. Declared
+// outside SurveyPage so its defaults can serve as a default argument there.
+struct PageButtons {
+    bool save = true;
+    bool next = true;
+    bool previous = true;
+    bool menu = true;
+    bool print = true;
+    QString previousCaption = QStringLiteral("Previous Page");
+};
 
 class SurveyPage : public forms::Form {
     Q_OBJECT
 public:
-    // Which buttons the right frame carries and their captions.
-    struct Buttons {
-        bool save = true;
-        bool next = true;
-        bool previous = true;
-        bool menu = true;
-        bool print = true;
-        QString previousCaption = QStringLiteral("Previous Page");
-    };
+    using Buttons = PageButtons;
 
     SurveyPage(const QString& name, const QString& designCaption, const QString& pageTitle,
                const Buttons& buttons = Buttons{}, QWidget* parent = nullptr);
@@ -54,8 +60,25 @@ public:
     QLabel* lblEnter = nullptr;
 
 protected:
-    virtual void GetPage() {}
-    virtual void SavePage() {}
+    // By default the page's tables (addTable) in order: each loaded, or
+    // saved, in turn. A page with its own steps overrides them.
+    virtual void GetPage();
+    virtual void SavePage();
+
+    // A table the default GetPage and SavePage walk; returns it for more
+    // settings. The grids it names must be watched (design state, mark).
+    GridTable& addTable(GridTable table);
+    const std::vector<GridTable>& tables() const { return tables_; }
+
+    // Pages that work on the connection the window before them opened.
+    void setOpensConnection(bool on) { opensConnection_ = on; }
+
+    // Runs body as one print job (print::Job): an error inside ends the job
+    // without a report and nothing half drawn is printed.
+    void printJob(const std::function<void()>& body);
+
+    // Puts every watched grid back to its design state and drops the mark.
+    void resetToDesign();
 
     // Runs body; a platform or database error is reported with this window's
     // name, the error's description, the procedure text and its number.
@@ -92,10 +115,17 @@ protected:
 private:
     QString pageTitle_;
     QString next_, previous_;
+    bool opensConnection_ = true;
+    std::vector<GridTable> tables_;
+    std::vector<std::pair<grid::SurveyGrid*, grid::GridLayout>> designs_;
+    // The database and site whose answers the grids hold, once loaded.
+    std::optional<std::pair<QString, SiteKey>> shown_;
 };
 
 // The control-total colour check: green when the number of the grand-total
 // cell's text equals the number of the control total, red otherwise.
 void CheckControlTotal(grid::SurveyGrid* g, int col, int row, double controlTotal);
+// The same with the control total as the text of its box.
+void CheckControlTotal(grid::SurveyGrid* g, int col, int row, const QString& controlTotalText);
 
 } // namespace institution

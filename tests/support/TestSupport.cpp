@@ -14,61 +14,6 @@
 
 namespace testsupport {
 
-QString binFolder() { return QStringLiteral(ORV_BIN_DIR); }
-
-QString password()
-{
-    QSettings ini(binFolder() + "/survey.ini", QSettings::IniFormat);
-    return ini.value("Database/Password").toString();
-}
-
-ToolFolder::ToolFolder()
-{
-    EXPECT_TRUE(dir_.isValid());
-    for (const char* f : {shell::TemplateFileName, shell::ConfigFileName}) {
-        const QString from = binFolder() + "/" + f;
-        EXPECT_TRUE(QFile::copy(from, dir_.path() + "/" + f)) << "missing " << from.toStdString();
-    }
-    QDir(dir_.path()).mkdir(shell::DataFolderName);
-    shell::setToolFolder(dir_.path());
-}
-
-ToolFolder::~ToolFolder() { shell::setToolFolder(QString()); }
-
-QString ToolFolder::dataFolder() const { return dir_.path() + "/" + shell::DataFolderName; }
-
-QString ToolFolder::newSurvey(const QString& name)
-{
-    const QString to = dataFolder() + "/" + name + ".mdb";
-    QFile::remove(to);
-    EXPECT_TRUE(QFile::copy(dir_.path() + "/" + shell::TemplateFileName, to));
-    QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    return to;
-}
-
-std::vector<QVariantMap> query(const QString& dbPath, const QString& sql, const db::Params& params)
-{
-    db::Connection c;
-    c.Open(dbPath, password());
-    db::Recordset rs;
-    rs.Open(sql, c, params);
-    std::vector<QVariantMap> out;
-    for (; !rs.AtEOF(); rs.MoveNext()) {
-        QVariantMap row;
-        for (const QString& n : rs.fieldNames())
-            row.insert(n, rs.Field(n));
-        out.push_back(row);
-    }
-    return out;
-}
-
-void execute(const QString& dbPath, const QString& sql, const db::Params& params)
-{
-    db::Connection c;
-    c.Open(dbPath, password());
-    c.Execute(sql, params);
-}
-
 void AppTest::SetUp()
 {
     shell::resetContext();

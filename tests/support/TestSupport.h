@@ -8,6 +8,11 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/print/Printer.h"
 
+#include "shell/ToolFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantMap>
@@ -61,5 +66,68 @@ protected:
     msg::ScriptedBackend boxes;
     print::RecordingBackend* printed = nullptr;  // owned by the printer
 };
+
+// The database and tool-folder helpers are defined here, inline, so that a
+// test of the provider alone links without the windows' layers that the
+// fixture below needs.
+
+#ifndef ORV_BIN_DIR
+#error "ORV_BIN_DIR must name the build's bin folder"
+#endif
+
+inline QString binFolder() { return QStringLiteral(ORV_BIN_DIR); }
+
+inline QString password()
+{
+    QSettings ini(binFolder() + "/survey.ini", QSettings::IniFormat);
+    return ini.value("Database/Password").toString();
+}
+
+inline ToolFolder::ToolFolder()
+{
+    EXPECT_TRUE(dir_.isValid());
+    for (const char* f : {shell::TemplateFileName, shell::ConfigFileName}) {
+        const QString from = binFolder() + "/" + f;
+        EXPECT_TRUE(QFile::copy(from, dir_.path() + "/" + f)) << "missing " << from.toStdString();
+    }
+    QDir(dir_.path()).mkdir(shell::DataFolderName);
+    shell::setToolFolder(dir_.path());
+}
+
+inline ToolFolder::~ToolFolder() { shell::setToolFolder(QString()); }
+
+inline QString ToolFolder::dataFolder() const { return dir_.path() + "/" + shell::DataFolderName; }
+
+inline QString ToolFolder::newSurvey(const QString& name)
+{
+    const QString to = dataFolder() + "/" + name + ".mdb";
+    QFile::remove(to);
+    EXPECT_TRUE(QFile::copy(dir_.path() + "/" + shell::TemplateFileName, to));
+    QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return to;
+}
+
+inline std::vector<QVariantMap> query(const QString& dbPath, const QString& sql, const db::Params& params)
+{
+    db::Connection c;
+    c.Open(dbPath, password());
+    db::Recordset rs;
+    rs.Open(sql, c, params);
+    std::vector<QVariantMap> out;
+    for (; !rs.AtEOF(); rs.MoveNext()) {
+        QVariantMap row;
+        for (const QString& n : rs.fieldNames())
+            row.insert(n, rs.Field(n));
+        out.push_back(row);
+    }
+    return out;
+}
+
+inline void execute(const QString& dbPath, const QString& sql, const db::Params& params)
+{
+    db::Connection c;
+    c.Open(dbPath, password());
+    c.Execute(sql, params);
+}
 
 } // namespace testsupport

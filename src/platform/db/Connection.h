@@ -11,7 +11,10 @@
 namespace db {
 
 // Positional values for the "?" placeholders of a statement, in order.
-// A null QVariant binds NULL; numbers bind as numbers, strings as text.
+// A null QVariant binds NULL; numbers bind as numbers, strings as text,
+// a QDate as ISO text "yyyy-MM-dd", a QDateTime as "yyyy-MM-dd HH:mm:ss".
+// A whole-valued double binds as an integer, so an EMIS number held as a
+// double never becomes "123456789.0" in a text column.
 using Params = QVariantList;
 
 class Recordset;
@@ -27,14 +30,20 @@ public:
     // the key with a first statement. Never creates a missing file. A missing
     // file, a foreign file and a wrong password each raise DbError here.
     void Open(const QString& path, const QString& password);
+    // Makes a new, empty encrypted database file keyed with the password and
+    // leaves it open (for the template builder). Raises DbError when the
+    // file already exists.
+    void Create(const QString& path, const QString& password);
     void Close();
     bool isOpen() const;
     const QString& path() const;
 
-    // Runs a DELETE, INSERT or UPDATE (or any statement without rows).
+    // Runs a DELETE, INSERT or UPDATE (or any statement without rows). A text
+    // of several statements runs them in order, the values bound in turn.
     void Execute(const QString& sql, const Params& params = {});
 
-    // Transactions; prefer the scoped Transaction below.
+    // Transactions; prefer the scoped Transaction below. Nested calls use
+    // savepoints, so an inner rollback undoes only the inner work.
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();
@@ -44,9 +53,16 @@ public:
     // SQLite's; exposed so tests can check the translation itself.
     static QString translate(const QString& sql);
 
+    // How long a statement waits for a file locked by another connection
+    // before it fails with "database is locked" (applies to later opens).
+    static void setBusyTimeout(int milliseconds);
+    static int busyTimeout();
+    static constexpr int DefaultBusyTimeout = 5000;
+
+    struct Impl;
+
 private:
     friend class Recordset;
-    struct Impl;
     std::unique_ptr<Impl> d;
 };
 

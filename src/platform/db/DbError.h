@@ -9,4 +9,14 @@ public:
     using platform::Error::Error;
 };
 
+// Numbers of the errors the provider raises itself (the database engine's
+// own errors carry the engine's result codes, all below 1000).
+namespace ErrorNumber {
+inline constexpr long NotOpen = 1001;        // statement on a closed connection
+inline constexpr long NoCurrentRow = 1002;   // field read at EOF
+inline constexpr long UnknownField = 1003;   // field name not in the recordset
+inline constexpr long Parameters = 1004;     // wrong number or kind of bound values
+inline constexpr long Transaction = 1005;    // commit or rollback with none open
+} // namespace ErrorNumber
+
 } // namespace db

@@ -1,6 +1,8 @@
 #pragma once
 // The rows of one SELECT, read whole at Open. Field names match in any case;
-// an unnamed expression column reads as "Expr1000", "Expr1001", ...
+// an unnamed expression column reads as "Expr1000", "Expr1001", ...; a
+// qualified name "tbl_X.Col" reads the column Col (of table tbl_X when the
+// result holds Col of several tables).
 #include "platform/db/Connection.h"
 
 #include <QStringList>
@@ -22,7 +24,9 @@ public:
     int RecordCount() const;
 
     // The value of a field of the current row; raises DbError (no current
-    // row, unknown field). A NULL reads as a null QVariant.
+    // row, unknown field). A NULL reads as a null QVariant. Whole numbers
+    // read as int (qlonglong beyond 32 bits), fractions as double, text as
+    // QString.
     QVariant Field(const QString& name) const;
     QVariant operator[](const QString& name) const { return Field(name); }
     bool hasField(const QString& name) const;
@@ -33,6 +37,7 @@ private:
 
     bool open_ = false;
     QStringList names_;
+    QStringList tables_;  // the table each column comes from, empty for expressions
     std::vector<std::vector<QVariant>> rows_;
     std::size_t pos_ = 0;
 };

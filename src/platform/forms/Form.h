@@ -5,6 +5,16 @@
 // from its design state. Activation runs on Show, when one of the tool's own
 // modal windows over it closes (ShowModal), and when code calls it; never on
 // message boxes, input boxes, the printer dialog or application switches.
+//
+// For page authors: the pages rely on a value set in code running the same
+// handling as the user's click (a check box's or option button's value, a
+// list's or combo box's selection). Connect such handlers to the signals that
+// fire for both, `toggled`, `currentRowChanged`, `currentIndexChanged`, never
+// to `clicked` or `activated`, which fire for the user only:
+//   connect(chAll, &QCheckBox::toggled, this, [this](bool) { chAll_Click(); });
+//   chAll->setChecked(false);   // runs chAll_Click as a click would
+// Setting the value that it already has fires nothing, as a click would not
+// change it either.
 #include "platform/Colours.h"
 
 #include <QPushButton>
@@ -13,6 +23,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
+
+QT_BEGIN_NAMESPACE
+class QEventLoop;
+QT_END_NAMESPACE
 
 namespace forms {
 
@@ -38,16 +53,34 @@ public:
     void Hide();
     void Unload();      // Form_Unload, then destroyed; pointers to it die
     // Whether Esc and the frame's close button may close this window.
-    void setControlBox(bool on) { controlBox_ = on; }
+    // Without a control box the frame shows no close button either.
+    void setControlBox(bool on);
+    bool controlBox() const { return controlBox_; }
+    bool isModal() const { return modal_; }
+    bool isUnloading() const { return unloading_; }
+
+    // Runs Form_Activate when the user brings this window to the front from
+    // another of the tool's windows (the personnel list beneath its staff
+    // pages). Off by default; message boxes, dialogs and application
+    // switches never count.
+    void setActivateOnUserSwitch(bool on) { activateOnSwitch_ = on; }
 
 protected:
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
+    void activate();       // becomes the active window and runs Form_Activate
+    void finishUnload();   // Form_Unload, forgotten by the registry, deleted later
+
     QString name_;
     bool controlBox_ = true;
     bool modal_ = false;
+    bool unloading_ = false;
+    bool activateOnSwitch_ = false;
+    QEventLoop* modalLoop_ = nullptr;
 };
 
 class Registry {
@@ -75,10 +108,12 @@ public:
     void popModal(Form* f);
     Form* activeForm() const { return active_; }
     void setActive(Form* f) { active_ = f; }
+    Form* topModal() const { return modal_.empty() ? nullptr : modal_.back(); }
 
 private:
     friend class Form;
     void forget(Form* f);
+    std::vector<Form*> modal_;
     std::map<QString, Factory> factories_;
     std::map<QString, Form*> loaded_;
     Form* active_ = nullptr;

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QPainter;
+class QPrinter;
 class QWidget;
 
 namespace print {
@@ -50,7 +51,16 @@ public:
     virtual void newPage() = 0;
     virtual void endJob() = 0;
     virtual void abortJob() = 0;
+    // The Qt printer behind the back end, for the printer dialog; nullptr
+    // when there is none (the recording back end).
+    virtual QPrinter* qprinter() { return nullptr; }
+    // Called after the printer dialog changed qprinter(): a file output
+    // chosen there starts its numbering of files afresh.
+    virtual void reconfigured() {}
 };
+
+// The height of one printed line of a font, in twips (its line spacing).
+double lineHeightTwips(const QFont& f);
 
 class Printer {
 public:
@@ -75,11 +85,14 @@ public:
     void KillDoc();   // aborts the open job, if any, so nothing of it is output
     bool jobOpen() const { return jobOpen_; }
 
+    // Replacing the back end aborts a job still open on the old one.
     void setBackend(std::unique_ptr<Backend> b);
-    Backend& backend();
+    Backend& backend();  // the system printer until another is set
 
 private:
     void ensureJob();
+    void resetPosition();
+    void closeJob(bool abort);
     QFont font() const;
 
     std::unique_ptr<Backend> backend_;

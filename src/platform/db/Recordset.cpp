@@ -1,0 +1,120 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/ConnectionImpl.h"
+
+namespace db {
+namespace {
+
+bool isPlainName(const QString& name)
+{
+    if (name.isEmpty() || name[0].isDigit())
+        return false;
+    for (QChar c : name)
+        if (!(c.isLetterOrNumber() || c == '_'))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void Recordset::Open(const QString& sql, Connection& conn, const Params& params)
+{
+    Close();
+    QStringList names;
+    QStringList tables;
+    std::vector<std::vector<QVariant>> rows;
+    conn.d->run(
+        sql, params,
+        [&](sqlite3_stmt* s) {
+            const int n = sqlite3_column_count(s);
+            if (n == 0)
+                return;
+            names.clear();
+            tables.clear();
+            rows.clear();
+            int unnamed = 0;
+            for (int i = 0; i < n; ++i) {
+                QString name = QString::fromUtf8(sqlite3_column_name(s, i));
+                const char* table = sqlite3_column_table_name(s, i);
+                // An expression without an alias gets the old provider's
+                // generated name, which pages read the sum by.
+                if (!sqlite3_column_origin_name(s, i) && !isPlainName(name))
+                    name = QStringLiteral("Expr%1").arg(1000 + unnamed++);
+                names << name;
+                tables << (table ? QString::fromUtf8(table) : QString());
+            }
+        },
+        [&](sqlite3_stmt* s) {
+            std::vector<QVariant> row;
+            const int n = sqlite3_column_count(s);
+            row.reserve(std::size_t(n));
+            for (int i = 0; i < n; ++i)
+                row.push_back(columnValue(s, i));
+            rows.push_back(std::move(row));
+        });
+    names_ = std::move(names);
+    tables_ = std::move(tables);
+    rows_ = std::move(rows);
+    pos_ = 0;
+    open_ = true;
+}
+
+void Recordset::Close()
+{
+    open_ = false;
+    names_.clear();
+    tables_.clear();
+    rows_.clear();
+    pos_ = 0;
+}
+
+bool Recordset::AtEOF() const { return !open_ || pos_ >= rows_.size(); }
+
+void Recordset::MoveNext()
+{
+    if (AtEOF())
+        throw DbError(QStringLiteral("There is no current row to move on from."), ErrorNumber::NoCurrentRow);
+    ++pos_;
+}
+
+int Recordset::RecordCount() const { return int(rows_.size()); }
+
+int Recordset::indexOf(const QString& name) const
+{
+    const int exact = int(names_.indexOf(name));
+    if (exact >= 0)
+        return exact;
+    for (int i = 0; i < names_.size(); ++i)
+        if (names_[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    const qsizetype dot = name.lastIndexOf('.');
+    if (dot < 0)
+        return -1;
+    const QString table = name.left(dot);
+    const QString column = name.mid(dot + 1);
+    int byColumn = -1;
+    for (int i = 0; i < names_.size(); ++i) {
+        if (names_[i].compare(column, Qt::CaseInsensitive) != 0)
+            continue;
+        if (tables_[i].compare(table, Qt::CaseInsensitive) == 0)
+            return i;
+        if (byColumn < 0)
+            byColumn = i;
+    }
+    return byColumn;
+}
+
+bool Recordset::hasField(const QString& name) const { return indexOf(name) >= 0; }
+
+QVariant Recordset::Field(const QString& name) const
+{
+    const int i = indexOf(name);
+    if (i < 0)
+        throw DbError(QStringLiteral("The recordset has no field named \"%1\".").arg(name), ErrorNumber::UnknownField);
+    if (AtEOF())
+        throw DbError(QStringLiteral("There is no current row: the recordset is at its end."),
+                      ErrorNumber::NoCurrentRow);
+    return rows_[pos_][std::size_t(i)];
+}
+
+} // namespace db

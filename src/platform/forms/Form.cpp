@@ -1,0 +1,298 @@
+#include "platform/forms/Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+#include <algorithm>
+
+namespace forms {
+
+Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window), name_(name)
+{
+    setObjectName(name);
+}
+
+Form::~Form()
+{
+    if (modalLoop_)
+        modalLoop_->quit();
+    Registry::instance().forget(this);
+}
+
+void Form::setControlBox(bool on)
+{
+    controlBox_ = on;
+    const bool visible = isVisible();
+    Qt::WindowFlags f = windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    f.setFlag(Qt::WindowCloseButtonHint, on);
+    setWindowFlags(f);
+    if (visible)  // changing the flags hides a window
+        show();
+}
+
+void Form::setTwipsSize(int widthTwips, int heightTwips)
+{
+    resize(twips(widthTwips), twips(heightTwips));
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (s) {
+        const QRect area = s->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void Form::activate()
+{
+    Registry::instance().setActive(this);
+    Form_Activate();
+}
+
+void Form::Show()
+{
+    const bool alreadyActive = isVisible() && Registry::instance().activeForm() == this;
+    show();
+    raise();
+    activateWindow();
+    if (!alreadyActive)
+        activate();
+}
+
+void Form::ShowModal()
+{
+    auto& reg = Registry::instance();
+    Form* const me = this;
+    QPointer<Form> self(this);
+    QPointer<Form> beneath(reg.activeForm() == this ? nullptr : reg.activeForm());
+
+    QEventLoop loop;
+    modal_ = true;
+    modalLoop_ = &loop;
+    reg.pushModal(me);
+    auto finish = [&] {
+        reg.popModal(me);
+        if (self) {
+            modalLoop_ = nullptr;
+            modal_ = false;
+            if (!isVisible())
+                setWindowModality(Qt::NonModal);
+        }
+    };
+    try {
+        setWindowModality(Qt::ApplicationModal);
+        show();
+        raise();
+        activateWindow();
+        activate();
+        // The load or activation may already have closed the window.
+        if (self && isVisible() && !unloading_)
+            loop.exec(QEventLoop::DialogExec);
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    // The tool's own modal window has closed: the window beneath becomes
+    // the active one again and runs its activation.
+    if (beneath && !beneath->isUnloading()) {
+        beneath->activate();
+    } else if (reg.activeForm() == me) {
+        reg.setActive(nullptr);
+    }
+}
+
+void Form::Hide() { hide(); }
+
+void Form::finishUnload()
+{
+    unloading_ = true;
+    try {
+        Form_Unload();
+    } catch (...) {
+        Registry::instance().forget(this);
+        deleteLater();
+        throw;
+    }
+    Registry::instance().forget(this);
+    deleteLater();
+}
+
+void Form::Unload()
+{
+    if (unloading_)
+        return;
+    QPointer<Form> self(this);
+    auto closeIt = [&] {
+        // close() rather than hide(): the program ends when its last window closes.
+        if (self)
+            close();
+    };
+    try {
+        finishUnload();
+    } catch (...) {
+        closeIt();
+        throw;
+    }
+    closeIt();
+}
+
+bool Form::event(QEvent* e)
+{
+    // Qt activates a window also when a message box or dialog over it closes
+    // and when the user comes back from another program; both leave the
+    // registry's active window unchanged, so only a real switch between the
+    // tool's windows gets here with another window recorded as active.
+    if (e->type() == QEvent::WindowActivate && !unloading_) {
+        auto& reg = Registry::instance();
+        if (reg.activeForm() != this && !reg.topModal()) {
+            reg.setActive(this);
+            if (activateOnSwitch_ && isVisible())
+                Form_Activate();
+        }
+    }
+    return QWidget::event(e);
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    if (unloading_) {
+        e->accept();
+        return;
+    }
+    if (!controlBox_) {
+        e->ignore();
+        return;
+    }
+    // The frame's close button unloads the window.
+    e->accept();
+    finishUnload();
+}
+
+void Form::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && !controlBox_) {
+        e->accept();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Form::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (modalLoop_)
+        modalLoop_->quit();
+}
+
+// ---- registry ---------------------------------------------------------------
+
+Registry& Registry::instance()
+{
+    static Registry r;
+    return r;
+}
+
+void Registry::add(const QString& name, Factory make) { factories_[name] = std::move(make); }
+
+bool Registry::has(const QString& name) const { return factories_.count(name) != 0; }
+
+Form* Registry::loaded(const QString& name) const
+{
+    const auto it = loaded_.find(name);
+    return it == loaded_.end() ? nullptr : it->second;
+}
+
+Form* Registry::get(const QString& name)
+{
+    if (Form* f = loaded(name))
+        return f;
+    const auto it = factories_.find(name);
+    if (it == factories_.end())
+        return nullptr;
+    Form* f = it->second();
+    // Registered before its load step, so that the load may use the window
+    // by name without loading a second one.
+    loaded_[name] = f;
+    try {
+        f->Form_Load();
+    } catch (...) {
+        forget(f);
+        delete f;
+        throw;
+    }
+    return f;
+}
+
+bool Registry::show(const QString& name)
+{
+    Form* f = get(name);
+    if (!f)
+        return false;
+    f->Show();
+    return true;
+}
+
+void Registry::unload(const QString& name)
+{
+    if (Form* f = loaded(name))
+        f->Unload();
+}
+
+void Registry::unloadAll()
+{
+    std::vector<QPointer<Form>> all;
+    for (const auto& [name, f] : loaded_)
+        all.emplace_back(f);
+    for (const auto& f : all) {
+        if (!f)
+            continue;
+        try {
+            f->Unload();
+        } catch (...) {
+            // Exit closes every window even when one fails to unload cleanly.
+        }
+    }
+    loaded_.clear();
+    active_ = nullptr;
+}
+
+void Registry::pushModal(Form* f) { modal_.push_back(f); }
+
+void Registry::popModal(Form* f)
+{
+    const auto it = std::find(modal_.rbegin(), modal_.rend(), f);
+    if (it != modal_.rend())
+        modal_.erase(std::next(it).base());
+}
+
+void Registry::forget(Form* f)
+{
+    for (auto it = loaded_.begin(); it != loaded_.end();)
+        it = it->second == f ? loaded_.erase(it) : std::next(it);
+    if (active_ == f)
+        active_ = nullptr;
+}
+
+bool showForm(const QString& name) { return Registry::instance().show(name); }
+
+// ---- command button -----------------------------------------------------------
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+void CommandButton::setBackColor(Colours::Bgr colour)
+{
+    back_ = colour;
+    if (colour == Colours::ButtonFace) {
+        setStyleSheet(QString());
+        return;
+    }
+    // A style draws a button's background only when the border is styled too.
+    const QColor c = Colours::toQColor(colour);
+    setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #7a7a7a;"
+                                 " border-radius: 2px; padding: 4px 10px; }"
+                                 " QPushButton:pressed { background-color: %2; }")
+                      .arg(c.name(), c.darker(115).name()));
+}
+
+} // namespace forms

@@ -1,0 +1,292 @@
+// The window registry: loading, showing, activation, modal windows,
+// unloading, the control box, coloured buttons and code-set values.
+#include "platform/forms/Form.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window that counts its life steps.
+class CountingForm : public forms::Form {
+public:
+    explicit CountingForm(const QString& name) : forms::Form(name), edit(new QLineEdit(this)) {}
+    void Form_Load() override { ++loads; }
+    void Form_Activate() override { ++activations; }
+    void Form_Unload() override { ++unloads; }
+    int loads = 0, activations = 0, unloads = 0;
+    QLineEdit* edit;
+};
+
+} // namespace
+
+class frmTestMain : public CountingForm {
+public:
+    frmTestMain() : CountingForm(QStringLiteral("frmTestMain")) {}
+};
+class frmTestDialog : public CountingForm {
+public:
+    frmTestDialog() : CountingForm(QStringLiteral("frmTestDialog")) {}
+};
+class frmTestOptions : public CountingForm {
+public:
+    frmTestOptions() : CountingForm(QStringLiteral("frmTestOptions"))
+    {
+        chAll = new QCheckBox(QStringLiteral("Print for all staff"), this);
+        list = new QListWidget(this);
+        list->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        // The handlers hang on the signals that fire for code and user alike.
+        connect(chAll, &QCheckBox::toggled, this, [this](bool) { ++checkClicks; });
+        connect(list, &QListWidget::currentRowChanged, this, [this](int) { ++listClicks; });
+    }
+    QCheckBox* chAll;
+    QListWidget* list;
+    int checkClicks = 0, listClicks = 0;
+};
+
+ORV_REGISTER_FORM(frmTestMain)
+ORV_REGISTER_FORM(frmTestDialog)
+ORV_REGISTER_FORM(frmTestOptions)
+
+namespace {
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class FormsTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        forms::Registry::instance().unloadAll();
+        flushDeletes();
+    }
+    forms::Registry& reg = forms::Registry::instance();
+};
+
+TEST_F(FormsTest, UsingAWindowLoadsItOnceWithoutShowingIt)
+{
+    auto* f = forms::form<frmTestMain>(QStringLiteral("frmTestMain"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(forms::form<frmTestMain>(QStringLiteral("frmTestMain")), f);
+    EXPECT_EQ(f->loads, 1);
+    EXPECT_EQ(f->activations, 0);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(reg.isLoaded(QStringLiteral("frmTestMain")));
+
+    EXPECT_EQ(reg.get(QStringLiteral("frmNotInThisBuild")), nullptr);
+    EXPECT_FALSE(forms::showForm(QStringLiteral("frmNotInThisBuild")));
+}
+
+TEST_F(FormsTest, ShowingActivatesOnceAndAgainOnlyAfterAnotherWindow)
+{
+    ASSERT_TRUE(forms::showForm(QStringLiteral("frmTestMain")));
+    auto* a = forms::form<frmTestMain>(QStringLiteral("frmTestMain"));
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->loads, 1);
+    EXPECT_EQ(a->activations, 1);
+    EXPECT_EQ(reg.activeForm(), a);
+
+    a->Show();  // already the active window
+    EXPECT_EQ(a->activations, 1);
+
+    auto* b = forms::form<frmTestDialog>(QStringLiteral("frmTestDialog"));
+    b->Show();
+    a->Show();
+    EXPECT_EQ(a->activations, 2);
+    EXPECT_EQ(b->activations, 1);
+}
+
+// How the modal window goes away: by code or by the frame's close button.
+class ModalClose : public FormsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ModalClose, ClosingAModalWindowActivatesTheWindowBeneath)
+{
+    auto* a = forms::form<frmTestMain>(QStringLiteral("frmTestMain"));
+    a->Show();
+    auto* b = forms::form<frmTestDialog>(QStringLiteral("frmTestDialog"));
+    QPointer<frmTestDialog> guard(b);
+    int beneathDuring = -1;
+    const bool byFrame = GetParam();
+    QTimer::singleShot(0, b, [&] {
+        beneathDuring = a->activations;
+        EXPECT_TRUE(b->isModal());
+        EXPECT_EQ(reg.activeForm(), b);
+        if (byFrame)
+            b->close();
+        else
+            b->Unload();
+    });
+    b->ShowModal();
+    EXPECT_EQ(beneathDuring, 1);
+    EXPECT_EQ(a->activations, 2);
+    EXPECT_EQ(reg.activeForm(), a);
+    EXPECT_FALSE(reg.isLoaded(QStringLiteral("frmTestDialog")));
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(b->activations, 1);
+    EXPECT_EQ(b->unloads, 1);
+    flushDeletes();
+    EXPECT_TRUE(guard.isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByCodeOrFrame, ModalClose, ::testing::Values(false, true),
+                         [](const auto& i) { return i.param ? "Frame" : "Code"; });
+
+TEST_F(FormsTest, MessageBoxesAndApplicationSwitchesDoNotActivate)
+{
+    auto* a = forms::form<frmTestMain>(QStringLiteral("frmTestMain"));
+    a->setActivateOnUserSwitch(true);
+    a->Show();
+    ASSERT_EQ(a->activations, 1);
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Ok, a);
+    QTimer::singleShot(0, &box, [&] { box.accept(); });
+    box.exec();
+    QCoreApplication::processEvents();
+    // What the window system sends when the box has gone or the user comes
+    // back from another program.
+    QEvent back(QEvent::WindowActivate);
+    QApplication::sendEvent(a, &back);
+    EXPECT_EQ(a->activations, 1);
+
+    // A switch from another of the tool's windows does count for a window
+    // that asks for it, and for no other.
+    auto* b = forms::form<frmTestDialog>(QStringLiteral("frmTestDialog"));
+    b->Show();
+    EXPECT_EQ(b->activations, 1);
+    QEvent toA(QEvent::WindowActivate);
+    QApplication::sendEvent(a, &toA);
+    EXPECT_EQ(a->activations, 2);
+    QEvent toB(QEvent::WindowActivate);
+    QApplication::sendEvent(b, &toB);
+    EXPECT_EQ(b->activations, 1);
+    EXPECT_EQ(reg.activeForm(), b);
+}
+
+TEST_F(FormsTest, UnloadRunsFormUnloadAndTheNextUseStartsFresh)
+{
+    auto* f = forms::form<frmTestMain>(QStringLiteral("frmTestMain"));
+    f->Show();
+    f->edit->setText(QStringLiteral("typed"));
+    QPointer<frmTestMain> old(f);
+    reg.unload(QStringLiteral("frmTestMain"));
+    EXPECT_EQ(f->unloads, 1);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_FALSE(reg.isLoaded(QStringLiteral("frmTestMain")));
+    EXPECT_EQ(reg.activeForm(), nullptr);
+
+    auto* g = forms::form<frmTestMain>(QStringLiteral("frmTestMain"));
+    EXPECT_NE(g, f);
+    EXPECT_EQ(g->loads, 1);
+    EXPECT_TRUE(g->edit->text().isEmpty());
+    flushDeletes();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(forms::form<frmTestMain>(QStringLiteral("frmTestMain")), g);
+}
+
+TEST_F(FormsTest, UnloadAllClosesEveryWindow)
+{
+    auto* a = forms::form<frmTestMain>(QStringLiteral("frmTestMain"));
+    auto* b = forms::form<frmTestDialog>(QStringLiteral("frmTestDialog"));
+    a->Show();
+    QPointer<frmTestMain> pa(a);
+    QPointer<frmTestDialog> pb(b);
+    reg.unloadAll();
+    EXPECT_FALSE(reg.isLoaded(QStringLiteral("frmTestMain")));
+    EXPECT_FALSE(reg.isLoaded(QStringLiteral("frmTestDialog")));
+    ASSERT_TRUE(pa && pb);
+    EXPECT_EQ(a->unloads, 1);
+    EXPECT_EQ(b->unloads, 1);
+    EXPECT_FALSE(a->isVisible());
+}
+
+TEST_F(FormsTest, WithoutControlBoxEscAndTheFrameDoNotClose)
+{
+    auto* f = forms::form<frmTestMain>(QStringLiteral("frmTestMain"));
+    f->setControlBox(false);
+    f->Show();
+    ASSERT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QTest::keyClick(f, Qt::Key_Escape);
+    EXPECT_FALSE(f->close());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(reg.isLoaded(QStringLiteral("frmTestMain")));
+    EXPECT_EQ(f->unloads, 0);
+
+    // Code may still unload it.
+    f->Unload();
+    EXPECT_FALSE(reg.isLoaded(QStringLiteral("frmTestMain")));
+
+    // With a control box the frame's close button unloads the window.
+    auto* g = forms::form<frmTestMain>(QStringLiteral("frmTestMain"));
+    g->Show();
+    EXPECT_TRUE(g->close());
+    EXPECT_EQ(g->unloads, 1);
+    EXPECT_FALSE(reg.isLoaded(QStringLiteral("frmTestMain")));
+}
+
+TEST_F(FormsTest, TwipsSizeIsCentredOnTheScreen)
+{
+    auto* f = forms::form<frmTestMain>(QStringLiteral("frmTestMain"));
+    f->setTwipsSize(11580, 9075);
+    EXPECT_EQ(f->size(), QSize(772, 605));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(std::abs(f->geometry().center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(f->geometry().center().y() - area.center().y()), 1);
+}
+
+TEST_F(FormsTest, CodeSetValuesRunTheClickHandling)
+{
+    auto* f = forms::form<frmTestOptions>(QStringLiteral("frmTestOptions"));
+    f->list->setCurrentRow(-1);
+    const int listBefore = f->listClicks;
+    f->chAll->setChecked(true);
+    EXPECT_EQ(f->checkClicks, 1);
+    f->chAll->setChecked(true);  // no change, no click
+    EXPECT_EQ(f->checkClicks, 1);
+    f->chAll->setChecked(false);
+    EXPECT_EQ(f->checkClicks, 2);
+    f->list->setCurrentRow(1);
+    EXPECT_EQ(f->listClicks, listBefore + 1);
+}
+
+struct ButtonCase {
+    Colours::Bgr colour;
+    bool yellow;
+    QRgb shown;  // 0: the style's own face
+};
+
+class ButtonColour : public ::testing::TestWithParam<ButtonCase> {};
+
+TEST_P(ButtonColour, BackColourShows)
+{
+    const ButtonCase c = GetParam();
+    forms::CommandButton b(QString{});
+    b.resize(80, 30);
+    b.setBackColor(Colours::Yellow);
+    b.setBackColor(c.colour);
+    EXPECT_EQ(b.BackColor(), c.colour);
+    EXPECT_EQ(b.isYellow(), c.yellow);
+    const QColor centre = b.grab().toImage().pixelColor(40, 15);
+    if (c.shown) {
+        EXPECT_EQ(centre.rgb(), c.shown) << centre.name().toStdString();
+    } else {
+        EXPECT_TRUE(b.styleSheet().isEmpty());
+        EXPECT_NE(centre.rgb(), qRgb(255, 255, 0)) << "the yellow mark stayed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, ButtonColour,
+                         ::testing::Values(ButtonCase{Colours::Yellow, true, qRgb(255, 255, 0)},
+                                           ButtonCase{Colours::Red, false, qRgb(255, 0, 0)},
+                                           ButtonCase{Colours::Green, false, qRgb(0, 255, 0)},
+                                           ButtonCase{Colours::ButtonFace, false, 0}),
+                         [](const auto& i) { return "Colour" + std::to_string(i.index); });
+
+} // namespace
