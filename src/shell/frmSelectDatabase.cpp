@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -22,6 +23,16 @@ namespace {
 constexpr const char* SettingsName = "VELKORVANNUALSURVEY";
 constexpr const char* SettingKey = "Startup/Database";
 constexpr const char* SurveySuffix = ".mdb";
+
+// Lets the last shown window close without ending the program, for as long
+// as it lives.
+struct KeepRunningOnClose {
+    const bool was = QGuiApplication::quitOnLastWindowClosed();
+    KeepRunningOnClose() { QGuiApplication::setQuitOnLastWindowClosed(false); }
+    ~KeepRunningOnClose() { QGuiApplication::setQuitOnLastWindowClosed(was); }
+    KeepRunningOnClose(const KeepRunningOnClose&) = delete;
+    KeepRunningOnClose& operator=(const KeepRunningOnClose&) = delete;
+};
 } // namespace
 
 std::function<QString(const QString&)> frmSelectDatabase::fileDialogHook;
@@ -290,8 +301,13 @@ void frmSelectDatabase::continueSteps()
         QPointer<frmSelectDatabase> self(this);
         Hide();
         frmDatabase::lastOutcome = frmDatabase::Outcome::Open;
-        if (auto* dialog = forms::form<frmDatabase>(QStringLiteral("frmDatabase")))
+        if (auto* dialog = forms::form<frmDatabase>(QStringLiteral("frmDatabase"))) {
+            // While the dialog is the only window shown, its closing must not
+            // end the program before the site list is up; its Exit ends it
+            // explicitly.
+            const KeepRunningOnClose keep;
             dialog->ShowModal();
+        }
         // Exit in the dialog has closed every window and ends the program.
         if (frmDatabase::lastOutcome != frmDatabase::Outcome::Created || !self)
             return;
