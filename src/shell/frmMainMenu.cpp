@@ -47,6 +47,16 @@ void LookupCombo::addCoded(const QString& text, double code)
     setCurrentIndex(keep);
 }
 
+void LookupCombo::addRows(const QString& sql, const db::Params& params, const QString& textField,
+                          const QString& codeField)
+{
+    db::Recordset rs;
+    rs.Open(sql, SurveyConnection(), params);
+    for (; !rs.AtEOF(); rs.MoveNext())
+        addCoded(rs.Field(textField).toString(), rs.Field(codeField).toDouble());
+    rs.Close();
+}
+
 void LookupCombo::clearList()
 {
     clear();
@@ -311,13 +321,9 @@ void frmMainMenu::showSiteMenus(bool on)
 void frmMainMenu::FillProvinceCombo()
 {
     try {
-        db::Recordset rs;
-        rs.Open(QStringLiteral("Select provinceCD,province from lst_province where provincecd <10 order by province"),
-                SurveyConnection());
-        for (; !rs.AtEOF(); rs.MoveNext())
-            cboProvince->addCoded(rs.Field(QStringLiteral("province")).toString(),
-                                  rs.Field(QStringLiteral("provinceCD")).toDouble());
-        rs.Close();
+        cboProvince->addRows(
+            QStringLiteral("Select provinceCD,province from lst_province where provincecd <10 order by province"), {},
+            QStringLiteral("province"), QStringLiteral("provinceCD"));
     } catch (const std::exception&) {
         // The province list stays as filled so far.
     }
@@ -398,14 +404,10 @@ void frmMainMenu::cboProvince_Click()
         if (!cboProvince->hasChoice())
             return;
         cboCollege->clearList();
-        db::Recordset rs;
-        rs.Open(QStringLiteral("Select distinct collegeemisnumber,collegename from lst_college where sitetype = ? "
-                               "and provinceCD = ?"),
-                SurveyConnection(), {type, cboProvince->code()});
-        for (; !rs.AtEOF(); rs.MoveNext())
-            cboCollege->addCoded(rs.Field(QStringLiteral("collegename")).toString(),
-                                 rs.Field(QStringLiteral("collegeemisnumber")).toDouble());
-        rs.Close();
+        cboCollege->addRows(QStringLiteral("Select distinct collegeemisnumber,collegename from lst_college where "
+                                           "sitetype = ? and provinceCD = ?"),
+                            {type, cboProvince->code()}, QStringLiteral("collegename"),
+                            QStringLiteral("collegeemisnumber"));
     } catch (const std::exception&) {
     }
 }
@@ -417,14 +419,9 @@ void frmMainMenu::cboCollege_Click()
             return;
         const int type = optHO->isChecked() ? 1 : 2;
         cboCampus->clearList();
-        db::Recordset rs;
-        rs.Open(QStringLiteral("Select campusemisnumber,campusname from lst_college where collegeemisnumber =  ? "
-                               "and sitetype = ?"),
-                SurveyConnection(), {cboCollege->code(), type});
-        for (; !rs.AtEOF(); rs.MoveNext())
-            cboCampus->addCoded(rs.Field(QStringLiteral("campusname")).toString(),
-                                rs.Field(QStringLiteral("campusemisnumber")).toDouble());
-        rs.Close();
+        cboCampus->addRows(QStringLiteral("Select campusemisnumber,campusname from lst_college where "
+                                          "collegeemisnumber =  ? and sitetype = ?"),
+                           {cboCollege->code(), type}, QStringLiteral("campusname"), QStringLiteral("campusemisnumber"));
     } catch (const std::exception&) {
     }
 }

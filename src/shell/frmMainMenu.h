@@ -2,6 +2,7 @@
 // The main menu: identifies a new site (Add mode) or shows the chosen one
 // (Edit mode), and opens the questionnaire pages, the personnel list, the
 // site list and the About box.
+#include "platform/db/Connection.h"
 #include "platform/forms/Form.h"
 
 #include <QComboBox>
@@ -22,6 +23,8 @@ public:
     explicit LookupCombo(QWidget* parent = nullptr);
 
     void addCoded(const QString& text, double code);  // keeps the choice as it is
+    // Adds one item per row of the query: its text and code fields.
+    void addRows(const QString& sql, const db::Params& params, const QString& textField, const QString& codeField);
     void clearList();
     double code() const;  // the chosen item's code
     bool hasChoice() const { return currentIndex() >= 0; }

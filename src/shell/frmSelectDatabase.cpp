@@ -123,8 +123,9 @@ frmSelectDatabase::frmSelectDatabase() : forms::Form(QStringLiteral("frmSelectDa
     main->addLayout(body, 1);
 
     connect(chkExisting, &QCheckBox::toggled, this, [this](bool on) { chkExisting_Click(on); });
-    connect(chkNew, &QCheckBox::toggled, this, [this](bool on) { chkNew_Click(on); });
-    connect(chNetwork, &QCheckBox::toggled, this, [this](bool on) { chNetwork_Click(on); });
+    // New and network are ready choices as soon as they are ticked.
+    for (QCheckBox* box : {chkNew, chNetwork})
+        connect(box, &QCheckBox::toggled, this, [this, box](bool on) { readyChoice(box, on); });
     // A pick is a selected item; the current row alone (set by focus) is none.
     connect(lstFiles, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> picked = lstFiles->selectedItems();
@@ -224,7 +225,7 @@ void frmSelectDatabase::chkExisting_Click(bool ticked)
     }
 }
 
-void frmSelectDatabase::chkNew_Click(bool ticked)
+void frmSelectDatabase::readyChoice(QCheckBox* box, bool ticked)
 {
     if (!ticked) {
         cmdContinue->setBackColor(Colours::ButtonFace);
@@ -232,19 +233,7 @@ void frmSelectDatabase::chkNew_Click(bool ticked)
     }
     // The other two are unticked first: their own handling would otherwise
     // take the ready colour off Continue again.
-    takeChoice(chkNew);
-    cmdContinue->setBackColor(Colours::Yellow);
-    cmdContinue->setFocus();
-    ClearDatabaseList();
-}
-
-void frmSelectDatabase::chNetwork_Click(bool ticked)
-{
-    if (!ticked) {
-        cmdContinue->setBackColor(Colours::ButtonFace);
-        return;
-    }
-    takeChoice(chNetwork);
+    takeChoice(box);
     cmdContinue->setBackColor(Colours::Yellow);
     cmdContinue->setFocus();
     ClearDatabaseList();

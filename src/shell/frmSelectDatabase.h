@@ -56,8 +56,8 @@ public:
 
 private:
     void chkExisting_Click(bool ticked);
-    void chkNew_Click(bool ticked);
-    void chNetwork_Click(bool ticked);
+    // chkNew and chNetwork: ticked, Continue is ready; unticked, it is not.
+    void readyChoice(QCheckBox* box, bool ticked);
     void lstFiles_Click(int row);
     void cmdBrowse_Click();
     void cmdContinue_Click();
