@@ -305,13 +305,21 @@ TEST_F(MainMenuTest, TypedKeysDoNotChangeAChoice)
     const LookupSite s = lookupSite(2);
     auto* m = open("Add");
     m->optCampus->click();
+    // A key that would find another province if typing searched the list.
+    QString other;
+    for (const QString& p : items(m->cboProvince))
+        if (!p.isEmpty() && p.front() != s.province.front())
+            other = p.left(1);
+    ASSERT_FALSE(other.isEmpty());
+
     QTest::keyClicks(m->cboProvince, s.province.left(3));
     EXPECT_FALSE(m->cboProvince->hasChoice());
     choose(m->cboProvince, s.province);
     const int chosen = m->cboProvince->currentIndex();
-    QTest::keyClicks(m->cboProvince, "zzzaaa");
+    QTest::keyClicks(m->cboProvince, other);
+    EXPECT_EQ(m->cboProvince->currentIndex(), chosen);
     m->cboProvince->showPopup();
-    QTest::keyClicks(m->cboProvince->view(), "zzz");
+    QTest::keyClicks(m->cboProvince->view(), other);
     QTest::keyClick(m->cboProvince->view(), Qt::Key_Return);
     EXPECT_EQ(m->cboProvince->currentIndex(), chosen);
     EXPECT_TRUE(boxes.shown.empty());
