@@ -22,7 +22,8 @@ void AppTest::SetUp()
     auto rec = std::make_unique<print::RecordingBackend>();
     printed = rec.get();
     print::printer().setBackend(std::move(rec));
-    print::PrinterDialog::clearScript();
+    // No test may open the real printer dialog: it would wait for a user.
+    print::PrinterDialog::script(true);
     QSettings().clear();
 }
 

@@ -66,6 +66,9 @@ void Form::ShowModal()
     QPointer<Form> self(this);
     QPointer<Form> beneath(reg.activeForm() == this ? nullptr : reg.activeForm());
 
+    // Qt takes a change of modality only on a hidden window.
+    if (isVisible())
+        hide();
     QEventLoop loop;
     modal_ = true;
     modalLoop_ = &loop;

@@ -31,6 +31,7 @@ QT_END_NAMESPACE
 
 namespace forms {
 
+// A window of the tool, with the life steps that the registry drives.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -83,6 +84,7 @@ private:
     QEventLoop* modalLoop_ = nullptr;
 };
 
+// Owns the single default instance of every window, by its name.
 class Registry {
 public:
     using Factory = std::function<Form*()>;

@@ -31,6 +31,7 @@ public:
     virtual QStringList texts(const QRectF& twips, int page) const = 0;
 };
 
+// One printed line as the back ends receive it.
 struct TextRun {
     double x, y;  // twips, top-left of the line
     QString text;
@@ -39,6 +40,7 @@ struct TextRun {
     bool bold;
 };
 
+// Where the printer's output goes: paper sizes, line heights and the drawing.
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -62,6 +64,7 @@ public:
 // The height of one printed line of a font, in twips (its line spacing).
 double lineHeightTwips(const QFont& f);
 
+// The printer object that page prints drive (one per process, printer()).
 class Printer {
 public:
     QString FontName = QStringLiteral("Times New Roman");
@@ -106,7 +109,9 @@ Printer& printer();
 
 // Guards one print job: sets its orientation, and aborts the job when it
 // leaves scope before EndDoc (an error inside a print), so nothing half
-// drawn reaches the next job.
+// drawn reaches the next job. A Job always starts a job afresh (it drops
+// one left open), so code that draws into a job in progress without ending
+// it (the staff survey's print members) uses none of its own; its driver does.
 class Job {
 public:
     explicit Job(Orientation o = Portrait);
@@ -134,7 +139,7 @@ public:
     };
     struct Sheet { std::vector<Item> items; };
     struct JobRecord {
-        Orientation orientation;
+        Orientation orientation = Portrait;
         std::vector<Sheet> sheets;
         bool aborted = false;
     };

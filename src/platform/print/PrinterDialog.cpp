@@ -32,8 +32,7 @@ void PrinterDialog::ShowPrinter(QWidget* parent)
         throw CancelError();
     if (chosen)
         pr.setBackend(std::move(chosen));
-    else
-        pr.backend().reconfigured();
+    pr.backend().reconfigured();
 }
 
 void PrinterDialog::script(bool ok) { scriptedAnswer = ok; }

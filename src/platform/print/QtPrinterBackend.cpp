@@ -55,15 +55,13 @@ public:
             QFile::remove(partial_);
             printer_->setOutputFileName(partial_);
         }
+        // The dialog may have chosen another resolution; the engines over
+        // which Qt prints on this platform take any.
+        printer_->setResolution(1440);
         if (!painter_.begin(printer_.get())) {
             restoreFileName();
             throw platform::Error(QStringLiteral("Printer error"), 482);
         }
-        // A printer that refused 1440 dpi still gets twips as coordinates;
-        // fonts then scale with the painter, which keeps text and grid in step.
-        const double scale = printer_->resolution() / 1440.0;
-        if (qAbs(scale - 1.0) > 1e-9)
-            painter_.scale(scale, scale);
     }
 
     void text(const TextRun& run) override
@@ -108,6 +106,9 @@ public:
 
     void abortJob() override
     {
+        // A file is withdrawn whole. A job sent to a printer is cancelled
+        // where the engine can; where it cannot, the sheets drawn so far go
+        // out as a job of their own, never as part of the next one.
         if (!toFile())
             printer_->abort();
         if (painter_.isActive())

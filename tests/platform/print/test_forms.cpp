@@ -52,6 +52,19 @@ public:
     int checkClicks = 0, listClicks = 0;
 };
 
+// A window whose load step uses the window itself by name.
+class frmTestSelf : public CountingForm {
+public:
+    frmTestSelf() : CountingForm(QStringLiteral("frmTestSelf")) {}
+    void Form_Load() override
+    {
+        CountingForm::Form_Load();
+        seenInLoad = forms::form(QStringLiteral("frmTestSelf"));
+    }
+    forms::Form* seenInLoad = nullptr;
+};
+
+ORV_REGISTER_FORM(frmTestSelf)
 ORV_REGISTER_FORM(frmTestMain)
 ORV_REGISTER_FORM(frmTestDialog)
 ORV_REGISTER_FORM(frmTestOptions)
@@ -79,6 +92,10 @@ TEST_F(FormsTest, UsingAWindowLoadsItOnceWithoutShowingIt)
     EXPECT_EQ(f->activations, 0);
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(reg.isLoaded(QStringLiteral("frmTestMain")));
+
+    auto* self = forms::form<frmTestSelf>(QStringLiteral("frmTestSelf"));
+    EXPECT_EQ(self->seenInLoad, self);
+    EXPECT_EQ(self->loads, 1);
 
     EXPECT_EQ(reg.get(QStringLiteral("frmNotInThisBuild")), nullptr);
     EXPECT_FALSE(forms::showForm(QStringLiteral("frmNotInThisBuild")));
@@ -206,6 +223,20 @@ TEST_F(FormsTest, UnloadAllClosesEveryWindow)
     EXPECT_FALSE(a->isVisible());
 }
 
+TEST_F(FormsTest, UnloadAllEndsTheProgram)
+{
+    forms::form(QStringLiteral("frmTestMain"))->Show();
+    forms::form(QStringLiteral("frmTestDialog"))->Show();
+    forms::form(QStringLiteral("frmTestOptions"));  // loaded, never shown
+    QTimer::singleShot(0, [this] { reg.unloadAll(); });
+    QTimer stuck;  // ends the loop with a failure when nothing quits it
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stuck.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(reg.isLoaded(QStringLiteral("frmTestOptions")));
+}
+
 TEST_F(FormsTest, WithoutControlBoxEscAndTheFrameDoNotClose)
 {
     auto* f = forms::form<frmTestMain>(QStringLiteral("frmTestMain"));
@@ -261,6 +292,8 @@ struct ButtonCase {
     bool yellow;
     QRgb shown;  // 0: the style's own face
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << std::hex << c.colour; }
 
 class ButtonColour : public ::testing::TestWithParam<ButtonCase> {};
 

@@ -2,12 +2,17 @@
 // jobs and their orientation, aborted jobs, PDF files and the dialog.
 #include "platform/print/Printer.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -150,6 +155,7 @@ TEST_F(PrinterTest, LineHeightFollowsTheFont)
 }
 
 struct PaperCase { print::Orientation o; double width, height; };
+void PrintTo(const PaperCase& c, std::ostream* os) { *os << (c.o == Landscape ? "landscape" : "portrait"); }
 class PaperSize : public PrinterTest, public ::testing::WithParamInterface<PaperCase> {};
 
 TEST_P(PaperSize, WidthAndHeightFollowTheOrientation)
@@ -171,9 +177,23 @@ INSTANTIATE_TEST_SUITE_P(A4, PaperSize,
                          ::testing::Values(PaperCase{Portrait, 11900, 16840}, PaperCase{Landscape, 16840, 11900}),
                          [](const auto& i) { return i.param.o == Landscape ? "Landscape" : "Portrait"; });
 
+TEST_F(PrinterTest, TheSystemPrinterMeasuresItsOwnPaper)
+{
+    printer().setBackend(print::makeSystemBackend());
+    ASSERT_NE(printer().backend().qprinter(), nullptr);
+    printer().setOrientation(Portrait);
+    const double w = printer().Width(), h = printer().Height();
+    EXPECT_GT(w, 10000);  // A4 or Letter, in twips
+    EXPECT_GT(h, w);
+    printer().setOrientation(Landscape);
+    EXPECT_DOUBLE_EQ(printer().Width(), h);
+    EXPECT_DOUBLE_EQ(printer().Height(), w);
+}
+
 // A script of printer calls: 'p' prints a line, 'n' a page break, 'e' ends
 // the job; what comes out, in sheets per job.
 struct BreakCase { const char* script; std::vector<size_t> sheets; };
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.script; }
 class PageBreaks : public PrinterTest, public ::testing::WithParamInterface<BreakCase> {};
 
 TEST_P(PageBreaks, ABreakAddsASheetOnlyWhenSomethingFollows)
@@ -313,6 +333,56 @@ TEST_F(PrinterTest, TheDialogsCancelRaisesTheCancelError)
     EXPECT_EQ(print::PrinterDialog::timesShown(), before + 2);
     EXPECT_TRUE(rec->jobs.empty());
 }
+
+// The dialog itself, answered by a timer as a user would: OK with the file
+// output chosen there, or Cancel.
+class RealDialog : public PrinterTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RealDialog, OkTakesTheChosenFileCancelRaises)
+{
+    const bool ok = GetParam();
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("chosen.pdf"));
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        seen = d != nullptr;
+        if (!d)
+            return;
+        if (!ok) {
+            d->reject();
+            return;
+        }
+        // Never a real printer from a test: the file entry of the list.
+        auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (printers && name) {
+            printers->setCurrentIndex(printers->count() - 1);
+            name->setText(chosen);
+            d->accept();
+        } else {
+            d->reject();
+        }
+    });
+    if (!ok) {
+        EXPECT_THROW(print::PrinterDialog::ShowPrinter(), print::CancelError);
+        EXPECT_EQ(&printer().backend(), rec);
+        EXPECT_TRUE(seen);
+        return;
+    }
+    ASSERT_NO_THROW(print::PrinterDialog::ShowPrinter());
+    ASSERT_TRUE(seen);
+    ASSERT_NE(printer().backend().qprinter(), nullptr);  // the recording one is replaced
+    for (const char* text : {"one", "two"}) {
+        print::Job job;
+        printer().Print(QString::fromUtf8(text));
+        job.EndDoc();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"chosen-2.pdf", "chosen.pdf"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(OkOrCancel, RealDialog, ::testing::Values(true, false),
+                         [](const auto& i) { return i.param ? "Ok" : "Cancel"; });
 
 // ---- PDF ------------------------------------------------------------------------
 
