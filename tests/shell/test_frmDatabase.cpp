@@ -1,6 +1,6 @@
 // The create-database dialog: the name checks, the byte copy of the template
 // into the data folder, and what a failed copy leaves behind (nothing).
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"

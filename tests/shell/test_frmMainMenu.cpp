@@ -1,6 +1,6 @@
 // The main menu: the site header in Edit mode, site identification in Add
 // mode (options, the three lookups, Continue), and the page buttons.
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"

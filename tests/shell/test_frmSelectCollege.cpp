@@ -1,11 +1,14 @@
 // The site list: which sites it shows and how, and the two ways on to the
 // main menu.
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include "platform/db/DbError.h"
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
 #include "shell/frmSelectCollege.h"
+
+#include <QCoreApplication>
+#include <algorithm>
 
 using shell::frmSelectCollege;
 

@@ -1,6 +1,6 @@
 // The start-up window and the About box, driven as a user would: ticks,
 // list picks, Browse, Continue, and the create dialog shown over it.
-#include "TestSupport.h"
+#include "support/TestSupport.h"
 
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
