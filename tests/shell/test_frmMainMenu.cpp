@@ -80,7 +80,7 @@ protected:
     // A site of the lookup list, with the names the menu shows for it.
     LookupSite lookupSite(int siteType) const
     {
-        const auto r = rows("select c.CollegeEmisNumber, c.CampusEmisNumber, c.CollegeName, c.CampusName, p.Province "
+        const auto r = rows("select c.CollegeEmisNumber, c.CampusEmisNumber, c.CollegeName, c.CampusName, p.province as Province "
                             "from lst_college c join lst_Province p on p.ProvinceCD = c.ProvinceCD "
                             "where c.SiteType = ? and c.ProvinceCD < 10 order by c.CollegeEmisNumber, c.CampusEmisNumber",
                             {siteType});
@@ -132,7 +132,7 @@ TEST_F(MainMenuTest, EditModeShowsTheSiteHeaderAndTheMenus)
     c.CampusEmis = s.campus;
     auto* m = open("Edit");
 
-    const auto reg = rows("select g.CollegeName, g.CampusName, p.Province from tbl_GeneralInformation g "
+    const auto reg = rows("select g.CollegeName, g.CampusName, p.province as Province from tbl_GeneralInformation g "
                           "join lst_Province p on p.ProvinceCD = g.ProvinceCD where g.CampusEmisNumber = ?",
                           {s.campus});
     ASSERT_FALSE(reg.empty());
