@@ -30,11 +30,12 @@ LookupCombo::LookupCombo(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
     setCurrentIndex(-1);
-    setMinimumContentsLength(18);
+    setMinimumContentsLength(10);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // A shown text with nothing chosen is the placeholder: draw it as text.
     QPalette pal = palette();
-    pal.setColor(QPalette::PlaceholderText, pal.color(QPalette::Text));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(g, QPalette::PlaceholderText, pal.color(g, QPalette::Text));
     setPalette(pal);
     view()->installEventFilter(this);
 }
@@ -175,11 +176,8 @@ frmMainMenu::frmMainMenu() : forms::Form(QStringLiteral("frmMainMenu"))
     auto* f1 = new QVBoxLayout(Frame1);
     f1->setSpacing(6);
     f1->addWidget(Label3);
-    auto* options = new QHBoxLayout;
-    options->addWidget(optHO);
-    options->addWidget(optCampus);
-    options->addStretch();
-    f1->addLayout(options);
+    f1->addWidget(optHO);
+    f1->addWidget(optCampus);
     f1->addSpacing(4);
     // Each lookup: its label above the box.
     const std::pair<QLabel*, QWidget*> fields[] = {
@@ -199,6 +197,7 @@ frmMainMenu::frmMainMenu() : forms::Form(QStringLiteral("frmMainMenu"))
     Label7 = new QLabel(QStringLiteral("Select a menu item to enter data"), this);
     common::styleLabel(Label7, Colours::DarkRed, true);
     Label8 = new QLabel(QStringLiteral("Signature page prints with general information page"), this);
+    Label8->setWordWrap(true);
 
     Frame4 = new QGroupBox(QStringLiteral("Main Menu (Central office and campus)"), this);
     boldTitle(Frame4);

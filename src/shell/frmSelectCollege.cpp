@@ -29,7 +29,7 @@ grid::GridLayout frmSelectCollege::collegeLayout()
     };
     const int cols = int(std::size(columns));
     grid::GridLayoutBuilder b(cols, DesignRows);
-    b.showHeaders();
+    b.showHeaders().colWidth(0, 3.5);
     for (int c = 1; c <= cols; ++c)
         b.text(c, 0, QString::fromLatin1(columns[c - 1].header)).colWidth(c, columns[c - 1].width);
     b.textCell({1, 1, cols, DesignRows}, 60).lockAll();
