@@ -117,6 +117,7 @@ struct RefusedName {
     const char* label;
     const char* typed;
 };
+void PrintTo(const RefusedName& c, std::ostream* os) { *os << c.label; }
 
 class RefusedNameTest : public CreateDatabaseTest, public ::testing::WithParamInterface<RefusedName> {};
 

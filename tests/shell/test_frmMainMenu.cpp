@@ -348,6 +348,7 @@ struct LearnerCase {
     const char* caption;
     const char* form;
 };
+void PrintTo(const LearnerCase& c, std::ostream* os) { *os << c.caption; }
 
 class LearnerButton : public MainMenuTest, public ::testing::WithParamInterface<LearnerCase> {};
 
@@ -399,6 +400,7 @@ struct SiteButton {
     QPushButton* frmMainMenu::*button;
     const char* form;
 };
+void PrintTo(const SiteButton& c, std::ostream* os) { *os << c.label; }
 
 class SitePageButton : public MainMenuTest, public ::testing::WithParamInterface<SiteButton> {};
 

@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -332,6 +333,7 @@ struct BrowseCase {
     bool junk;           // the dialog returns a file that is no survey
     const char* message;  // the user message, if any
 };
+void PrintTo(const BrowseCase& c, std::ostream* os) { *os << c.name; }
 
 class BrowseRefusal : public SelectDatabaseTest, public ::testing::WithParamInterface<BrowseCase> {};
 
@@ -384,6 +386,31 @@ TEST_F(SelectDatabaseTest, NewDatabaseIsCreatedAndOpened)
     EXPECT_FALSE(isLoaded(kStart));
     EXPECT_FALSE(isLoaded("frmDatabase"));
     EXPECT_EQ(frmSelectDatabase::storedPath(), "");
+}
+
+// In the running program the dialog is for a moment the only window shown:
+// its closing must not end the program before the site list is up.
+TEST_F(SelectDatabaseTest, ProgramRunsOnFromTheCreateDialogToTheSiteList)
+{
+    ASSERT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+    auto* w = start();
+    w->chkNew->click();
+    whenShown("frmDatabase", [](forms::Form* f) {
+        auto* d = static_cast<shell::frmDatabase*>(f);
+        QTest::keyClicks(d->txtDatabaseName, "Running");
+        d->cmdOK->click();
+    });
+    QObject scope;
+    bool siteListShown = false;
+    QTimer::singleShot(0, &scope, [w] { w->cmdContinue->click(); });
+    QTimer::singleShot(1000, &scope, [&] {
+        forms::Form* list = forms::Registry::instance().loaded(kSites);
+        siteListShown = list && list->isVisible();
+        QCoreApplication::exit(7);
+    });
+    EXPECT_EQ(QApplication::exec(), 7) << "the program ended when the dialog closed";
+    EXPECT_TRUE(siteListShown);
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
 }
 
 TEST_F(SelectDatabaseTest, ExitInTheCreateDialogEndsEverything)
