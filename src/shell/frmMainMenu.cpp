@@ -357,8 +357,12 @@ void frmMainMenu::GetSiteHeader()
         }
         rs.Close();
     } catch (const platform::Error& e) {
-        // The menu opens all the same; the user learns why the header is empty.
-        ShowErrorReport(formName(), e.description(), QStringLiteral("GetSiteHeader"), double(e.number()));
+        // The menu opens all the same. A connection that did not open has
+        // been reported already; any other failure is reported here, so the
+        // user learns why the header is empty.
+        const auto& conn = ctx().SurveyConnection;
+        if (conn && conn->isOpen())
+            ShowErrorReport(formName(), e.description(), QStringLiteral("GetSiteHeader"), double(e.number()));
     }
 }
 

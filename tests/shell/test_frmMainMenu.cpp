@@ -150,6 +150,33 @@ TEST_F(MainMenuTest, EditModeShowsTheSiteHeaderAndTheMenus)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// The menu opens even when its site header cannot be read.
+TEST_F(MainMenuTest, HeaderFailureIsReportedOnceAndTheMenuOpens)
+{
+    testsupport::execute(dbPath, "drop table lst_Province");
+    auto& c = shell::ctx();
+    c.CollegeEmis = 111;
+    c.CampusEmis = 222;
+    auto* m = open("Edit");
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: GetSiteHeader"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmMainMenu"));
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_TRUE(menusEnabled(m));
+}
+
+TEST_F(MainMenuTest, ADatabaseThatDoesNotOpenIsReportedOnlyByTheConnection)
+{
+    shell::ctx().DatabasePath = tool->dataFolder() + "/Gone.mdb";
+    auto* m = open("Edit");
+    ASSERT_NE(m, nullptr);
+    ASSERT_FALSE(boxes.shown.empty());
+    for (const auto& b : boxes.shown)
+        EXPECT_TRUE(b.text.contains("Procedure: Database Access Error")) << b.text.toStdString();
+    EXPECT_TRUE(m->isVisible());
+}
+
 TEST_F(MainMenuTest, AddModeStartsWithNothingChosen)
 {
     auto* m = open("Add");
