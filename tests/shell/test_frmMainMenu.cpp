@@ -301,6 +301,21 @@ TEST_F(MainMenuTest, ContinueForAStampedSiteSaysItExists)
     EXPECT_EQ(shell::ctx().CampusEmis, 0.0);
 }
 
+// Continue stamps the register row the template brought; a site without one
+// is still opened, but is on no list afterwards.
+TEST_F(MainMenuTest, ContinueForASiteWithoutRegisterRowStampsNothing)
+{
+    const LookupSite s = lookupSite(2);
+    testsupport::execute(dbPath, "delete from tbl_GeneralInformation where CampusEmisNumber = ?", {s.campus});
+    auto* m = open("Add");
+    identify(m, s);
+    m->cmdContinue->click();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(menusEnabled(m));
+    EXPECT_EQ(shell::ctx().CampusEmis, s.campus);
+    EXPECT_TRUE(rows("select * from tbl_GeneralInformation where SurveyYear = '2013'").empty());
+}
+
 TEST_F(MainMenuTest, ContinueWithNoSiteIdentifiedDoesNothing)
 {
     auto* m = open("Add");

@@ -251,6 +251,22 @@ TEST_F(SelectDatabaseTest, ListedFileThatIsNoSurveyIsRefusedAndTheWindowStays)
     EXPECT_FALSE(isLoaded(kSites));
 }
 
+// After a failed pick, taking the pick back leaves the path box to decide,
+// rather than probing the failed file again.
+TEST_F(SelectDatabaseTest, PickTakenBackAfterAFailedProbeUsesThePathBox)
+{
+    junkSurvey("Broken");
+    auto* w = start();
+    w->chkExisting->click();
+    w->lstFiles->setCurrentRow(0);
+    w->cmdContinue->click();
+    boxes.shown.clear();
+
+    w->lstFiles->clearSelection();
+    w->cmdContinue->click();
+    EXPECT_EQ(texts(), std::vector<QString>{"Please select a database."});
+}
+
 // "Use an Existing Database" with no item picked takes the path box.
 TEST_F(SelectDatabaseTest, ExistingWithoutPickUsesThePathBox)
 {
