@@ -486,7 +486,7 @@ void frmMainMenu::cmdContinue_Click()
 
 void frmMainMenu::openWindow(const QString& form)
 {
-    // A page of a later part of the survey may not be in this build: then
+    // A window that is not in this build (a page still to come): then
     // nothing happens and the menu stays.
     if (forms::showForm(form))
         Unload();

@@ -21,7 +21,7 @@ bool isLoaded(const QString& name)
     return forms::Registry::instance().isLoaded(name);
 }
 
-// A stand-in for a page of a later part of the survey.
+// A stand-in for a page window that this test program does not hold.
 class FakePage : public forms::Form {
 public:
     explicit FakePage(const QString& name) : forms::Form(name) {}
