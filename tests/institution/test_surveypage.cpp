@@ -296,3 +296,35 @@ TEST_F(ControlTotal, DecimalTotalsThatSumAlikeBalance)
 }
 
 } // namespace
+
+#if __has_include("shell/frmMainMenu.h")
+#include "shell/frmMainMenu.h"
+
+namespace {
+
+// The main menu's buttons of section 2 open these pages.
+class MenuToPages : public pagetest::SiteTest {
+protected:
+    MenuToPages() : SiteTest(100000004, 100000005) {}
+};
+
+TEST_F(MenuToPages, EverySectionTwoButtonOpensItsPage)
+{
+    const auto& pages = shell::frmMainMenu::learnerPages();
+    for (const QString form : {"frmPage4", "frmStudentTotal", "frmPage3"}) {
+        shell::ctx().EditMode = "Edit";
+        auto* menu = forms::form<shell::frmMainMenu>("frmMainMenu");
+        ASSERT_NE(menu, nullptr);
+        menu->Show();
+        const auto it = std::find_if(pages.begin(), pages.end(), [&](const auto& p) { return form == p.form; });
+        ASSERT_NE(it, pages.end()) << form.toStdString();
+        menu->cmdLearner[std::size_t(it - pages.begin())]->click();
+        EXPECT_TRUE(forms::Registry::instance().isLoaded(form)) << form.toStdString();
+        EXPECT_FALSE(forms::Registry::instance().isLoaded("frmMainMenu"));
+        forms::Registry::instance().unload(form);
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+} // namespace
+#endif
