@@ -26,7 +26,7 @@ struct CellType {
     double maximum = 0;
     int decimals = 0;
     // Date
-    QDate earliest, latest;
+    QDate earliest{}, latest{};
 
     static CellType text(int maxLength = 0, bool digitsOnly = false, bool upperCase = false);
     static CellType number(double min, double max, int decimals = 0);
@@ -83,7 +83,26 @@ struct GridLayout {
     bool lockedAt(int col, int row) const;
     Colours::Bgr backColorAt(int col, int row) const;
     const CellRange* mergeAt(int col, int row) const;  // the block covering the cell, if any
+    Colours::Bgr foreColorAt(int col, int row) const;
+    bool boldAt(int col, int row) const;
+    std::optional<Qt::Alignment> alignAt(int col, int row) const;  // unset: by the cell type
+    double colWidth(int col) const;   // characters
+    double rowHeight(int row) const;  // points
+    bool rowHiddenAt(int row) const;
+    bool colHiddenAt(int col) const;
 };
+
+// Sizes on paper, in twips, shared by the screen (15 twips a pixel at
+// 96 dpi) and the print: a column is so many characters of the grid font
+// plus padding, a row so many points.
+inline constexpr double kTwipsPerChar = 105;
+inline constexpr double kColumnPadding = 75;
+inline constexpr double kTwipsPerPixel = 15;
+inline double colWidthTwips(double chars) { return chars > 0 ? chars * kTwipsPerChar + kColumnPadding : 0; }
+inline double rowHeightTwips(double points) { return points > 0 ? points * 20 : 0; }
+// The grid font: on screen at its point size, in print scaled to twips.
+inline constexpr const char* kGridFontFamily = "Arial";
+inline constexpr double kGridFontPoints = 8;
 
 // Builds a layout with loops rather than copied lines, e.g.
 //   GridLayoutBuilder b(11, 30);
@@ -129,6 +148,9 @@ public:
     const GridLayout& layout() const { return layout_; }
 
 private:
+    template <typename Setter>
+    GridLayoutBuilder& eachCell(const CellRange& r, Setter set);
+
     GridLayout layout_;
 };
 

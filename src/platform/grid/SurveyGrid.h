@@ -75,6 +75,16 @@ public:
     // The same through the Printable interface, for the printer's back ends.
     const print::Printable& printable() const;
 
+    // Our own helpers, for the editors, the printing and tests.
+    const GridModel& gridModel() const { return *model_; }
+    // Enter: the next cell to the right, then the start of the next row.
+    void moveToNextCell();
+    // TAB from an open editor: the focus goes on to the next control.
+    void leaveByTab(bool forward) { focusNextPrevChild(forward); }
+    // Pastes clipboard text at the cell: tabs part columns, line breaks
+    // rows; each cell takes its part as if typed. Returns the cells taken.
+    int pasteText(int col, int row, const QString& text);
+
 signals:
     void Change(int col, int row);
     void Click(int col, int row);
@@ -87,7 +97,16 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    void applyLayout();
+    void applySpans();
+    void onClicked(const QModelIndex& index);
+    void onHeaderClicked(int section);
+    // A user's edit was taken: the events the pages listen to.
+    void userChanged(int col, int row, bool check);
+
     std::unique_ptr<GridModel> model_;
+    int sortColumn_ = 0;
+    bool sortAscending_ = true;
     std::unique_ptr<print::Printable> printable_;
     int col_ = 1;
     int row_ = 1;

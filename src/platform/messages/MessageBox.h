@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes with the tool's own icons, and the input box. All of them go
 // through one back end: Qt's dialogs in the tool, a scripted one in tests.
+#include <QPixmap>
 #include <QString>
 #include <deque>
 #include <memory>
@@ -25,6 +26,9 @@ inline constexpr int IdNo = 7;
 
 // The tool's four icons; None keeps the box's own icon bits.
 enum class Icon { None, Message, Question, Stop, Error };
+
+// The 32 x 32 picture of one of the tool's icons (null for None).
+QPixmap iconPixmap(Icon icon);
 
 struct Box {
     QString title;
@@ -63,6 +67,9 @@ QString InputBox(const QString& prompt, const QString& title = {}, const QString
 
 // For tests: records every box and answers from a queue; a box that nobody
 // queued an answer for is recorded as unexpected (and answered OK/No).
+// An OK-only box is answered OK without needing a queued answer unless
+// strict is set; it takes a queued IdOk at the front of the queue, and
+// leaves any other answer for the question it is meant for.
 class ScriptedBackend : public Backend {
 public:
     int show(const Box& box) override;

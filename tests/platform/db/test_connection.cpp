@@ -18,6 +18,8 @@ struct OpenCase {
     const char* description;
 };
 
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);

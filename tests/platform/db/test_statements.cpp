@@ -13,6 +13,8 @@ struct Translation {
     const char* to;
 };
 
+void PrintTo(const Translation& c, std::ostream* os) { *os << c.from; }
+
 class Translate : public ::testing::TestWithParam<Translation> {};
 
 TEST_P(Translate, RewritesTheOldFormsOutsideQuotesOnly)

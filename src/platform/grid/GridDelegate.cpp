@@ -1,0 +1,109 @@
+#include "platform/grid/GridDelegate.h"
+
+#include "platform/grid/GridModel.h"
+#include "platform/grid/SurveyGrid.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace grid {
+
+namespace {
+
+// Lets through only what can still become good input for the cell type;
+// upper-case cells turn letters to capitals as they are typed.
+class CellValidator : public QValidator {
+public:
+    CellValidator(const CellType& type, QObject* parent) : QValidator(parent), type_(type) {}
+    State validate(QString& input, int&) const override
+    {
+        if (type_.kind == CellType::Text && type_.upperCase)
+            input = input.toUpper();
+        return GridModel::inputState(type_, input);
+    }
+
+private:
+    CellType type_;
+};
+
+} // namespace
+
+GridDelegate::GridDelegate(SurveyGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    const CellType& t = grid_->gridModel().type(index.column() + 1, index.row() + 1);
+    if (t.kind == CellType::Check)
+        return nullptr;
+    auto* edit = new QLineEdit(parent);
+    edit->setFrame(false);
+    if (t.kind == CellType::Text && t.maxLength > 0)
+        edit->setMaxLength(t.maxLength);
+    if (t.kind == CellType::Date)
+        edit->setPlaceholderText(QStringLiteral("yyyy-mm-dd"));
+    edit->setValidator(new CellValidator(t, edit));
+    edit->setAlignment(grid_->gridModel().alignment(index.column() + 1, index.row() + 1) & Qt::AlignHorizontal_Mask);
+    return edit;
+}
+
+void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+        edit->setText(index.data(Qt::EditRole).toString());
+        // Typing over a cell replaces its value, as in a spreadsheet.
+        edit->selectAll();
+    }
+}
+
+void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(editor))
+        grid_->typeText(index.column() + 1, index.row() + 1, edit->text());
+}
+
+bool GridDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Commit at once (not queued), then move on like Enter on a
+            // cell that is not being edited.
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            grid_->moveToNextCell();
+            return true;
+        }
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            // TAB leaves the grid for the window's next control.
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            grid_->leaveByTab(key == Qt::Key_Tab);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem plain(option);
+    plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    QStyledItemDelegate::paint(painter, plain, index);
+    if (option.state & QStyle::State_HasFocus) {
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+        painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
+}
+
+void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (grid_->gridModel().bold(index.column() + 1, index.row() + 1))
+        option->font.setBold(true);
+}
+
+} // namespace grid

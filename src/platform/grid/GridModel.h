@@ -1,0 +1,121 @@
+#pragma once
+// The data behind a SurveyGrid: cell values, the resolved cell settings, the
+// formulas and their dependency index. Rows and columns of the Qt model are
+// the grid's cells from 1; the grid's row 0 and column 0 are the headers.
+#include "platform/grid/GridLayout.h"
+
+#include <QAbstractTableModel>
+#include <QValidator>
+#include <QVariant>
+#include <vector>
+
+namespace grid {
+
+// A number as the grid writes it: "." decimal point, no grouping, no
+// exponent, no trailing zeros ("123456789", "2.5", "-0.25").
+QString plainNumber(double value);
+// The number a text begins with, blanks ignored; 0 when it begins with none.
+double leadingNumber(const QString& text);
+
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridModel(QObject* parent = nullptr);
+
+    void setLayout(const GridLayout& layout);
+    const GridLayout& layout() const { return layout_; }
+
+    int maxCols() const { return layout_.maxCols; }
+    int maxRows() const { return layout_.maxRows; }
+    void setMaxRows(int rows);
+    // A data cell of the grid (1..MaxCols, 1..MaxRows).
+    bool inside(int col, int row) const;
+    // Header cells too (row 0, column 0).
+    bool addressable(int col, int row) const;
+    // The first cell of the merged block covering (col, row), or the cell.
+    std::pair<int, int> anchor(int col, int row) const;
+
+    QString text(int col, int row) const;
+    double number(int col, int row) const;
+    // From code: stored as given (not clamped); a null value empties. A
+    // formula cell keeps its result.
+    void setValue(int col, int row, const QVariant& value);
+    enum class Edit { Refused, Unchanged, Changed };
+    // From the user: checked against the cell's lock and type.
+    Edit userEdit(int col, int row, const QString& text);
+    void clear(int col, int row, int col2, int row2);
+
+    const CellType& type(int col, int row) const;
+    bool locked(int col, int row) const;
+    void setLocked(int col, int row, bool locked);
+    Colours::Bgr backColor(int col, int row) const;
+    void setBackColor(int col, int row, Colours::Bgr colour);
+    bool rowHidden(int row) const;
+    void setRowHidden(int row, bool hidden);
+    bool colHidden(int col) const;
+
+    // Sorts the rows that hold any value by the column's values.
+    void sortFilledRows(int col, bool ascending);
+
+    // Checks typed text against a cell type; on success `normalized` is what
+    // the cell stores (upper-cased text, a plain number, an ISO date).
+    static bool acceptInput(const CellType& type, const QString& input, QString* normalized);
+    // The same for an editor while typing: a prefix of good input is
+    // Intermediate.
+    static QValidator::State inputState(const CellType& type, const QString& input);
+
+    // What the user sees in a cell (a check box shows no text).
+    QString displayText(int col, int row) const;
+    QColor backQColor(int col, int row) const;
+    QColor foreQColor(int col, int row) const;
+    bool bold(int col, int row) const;
+    Qt::Alignment alignment(int col, int row) const;
+
+    // QAbstractTableModel
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    struct Cell {
+        QString text;
+        double number = 0;
+    };
+    struct Attr {
+        CellType type;
+        bool locked = false;
+        Colours::Bgr back = Colours::White;
+        Colours::Bgr fore = Colours::Black;
+        bool bold = false;
+        std::optional<Qt::Alignment> align;
+        int anchor = -1;  // index of the block's first cell; -1: the cell itself
+    };
+
+    int cellAt(int col, int row) const { return row * (layout_.maxCols + 1) + col; }
+    int colOf(int i) const { return i % (layout_.maxCols + 1); }
+    int rowOf(int i) const { return i / (layout_.maxCols + 1); }
+    int anchorIndex(int col, int row) const;
+    void rebuild(int oldRows);
+    void resolve(int col, int row);
+    void rebuildFormulas();
+    // Stores a cell's text and recomputes the formulas that use it.
+    void store(int i, const QString& text);
+    void recomputeDependents(int i, int depth);
+    double evaluate(int formulaIndex) const;
+    QString formatResult(int formulaIndex, double value) const;
+    void cellChanged(int i);
+
+    GridLayout layout_;
+    std::vector<Cell> cells_;
+    std::vector<Attr> attrs_;
+    std::vector<char> rowHidden_;
+    // formula cell -> its terms; cell -> formulas that use it
+    std::vector<std::pair<int, std::vector<int>>> formulas_;
+    std::vector<std::vector<int>> dependents_;  // per cell: indexes into formulas_
+    std::vector<int> formulaOf_;                 // per cell: index into formulas_ or -1
+    bool resetting_ = false;
+};
+
+} // namespace grid

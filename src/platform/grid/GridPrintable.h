@@ -1,0 +1,43 @@
+#pragma once
+// Prints a SurveyGrid as it is shown, from its layout and values (never from
+// widget geometry, so a grid that was never shown prints the same): page by
+// page into a rectangle of twips, rows that do not fit going on to the next
+// page, the header row repeated on each page when it is shown.
+#include "platform/print/Printer.h"
+
+#include <functional>
+#include <vector>
+
+namespace grid {
+
+class SurveyGrid;
+
+class GridPrintable : public print::Printable {
+public:
+    explicit GridPrintable(const SurveyGrid& grid) : grid_(grid) {}
+
+    QString printName() const override;
+    int pageCount(const QRectF& twips) const override;
+    void paint(QPainter& p, const QRectF& twips, int page) const override;
+    QStringList texts(const QRectF& twips, int page) const override;
+
+    // One drawn block of a page: a cell, a merged block (or the part of it
+    // on the page), or a header cell.
+    struct Block {
+        QRectF rect;  // twips
+        int col, row; // the cell whose value and settings it shows
+        bool header;
+    };
+    std::vector<Block> blocks(const QRectF& twips, int page) const;
+
+private:
+    // The data rows of each page, for a rectangle of that height.
+    std::vector<std::vector<int>> pages(double height) const;
+    int lastPrintedRow() const;
+    double headerHeight() const;
+    QString blockText(const Block& b) const;
+
+    const SurveyGrid& grid_;
+};
+
+} // namespace grid

@@ -1,0 +1,58 @@
+#include "shell/ToolFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+namespace shell {
+namespace {
+
+QString& chosenFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+struct PasswordCache {
+    bool read = false;
+    QString folder;
+    QString password;
+};
+
+PasswordCache& passwordCache()
+{
+    static PasswordCache cache;
+    return cache;
+}
+
+} // namespace
+
+QString toolFolder()
+{
+    if (!chosenFolder().isEmpty())
+        return chosenFolder();
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+void setToolFolder(const QString& path) { chosenFolder() = path; }
+
+QString dataFolder() { return toolFolder() + "/" + DataFolderName; }
+
+QString templatePath() { return toolFolder() + "/" + TemplateFileName; }
+
+QString databasePassword()
+{
+    PasswordCache& cache = passwordCache();
+    const QString folder = toolFolder();
+    if (!cache.read || cache.folder != folder) {
+        const QSettings ini(folder + "/" + ConfigFileName, QSettings::IniFormat);
+        cache.password = ini.value("Database/Password").toString();
+        cache.folder = folder;
+        cache.read = true;
+    }
+    return cache.password;
+}
+
+} // namespace shell

@@ -1,0 +1,46 @@
+#pragma once
+// A lighter base fixture for the shell's own routines: a tool folder with a
+// fresh template, a fresh capture context and scripted message boxes, but
+// no printer or windows, so these tests link without those layers.
+#include "support/TestSupport.h"
+
+#include "shell/CaptureContext.h"
+
+namespace testsupport {
+
+class CoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shell::resetContext();
+        tool = std::make_unique<ToolFolder>();
+        msg::setBackend(&boxes);
+    }
+
+    void TearDown() override
+    {
+        shell::resetContext();
+        msg::setBackend(nullptr);
+        tool.reset();
+    }
+
+    // A new survey in the tool folder made the current database, with the
+    // site (college, campus) chosen for 2013; the connection is open.
+    QString openSurvey(double college, double campus)
+    {
+        dbPath = tool->newSurvey();
+        auto& c = shell::ctx();
+        c.DatabasePath = dbPath;
+        c.CollegeEmis = college;
+        c.CampusEmis = campus;
+        c.ActiveSurveyYear = 2013;
+        shell::OpenDatabaseConnection();
+        return dbPath;
+    }
+
+    std::unique_ptr<ToolFolder> tool;
+    QString dbPath;
+    msg::ScriptedBackend boxes;
+};
+
+} // namespace testsupport
