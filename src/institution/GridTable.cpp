@@ -249,13 +249,6 @@ void GridTable::save(db::Connection& c, const SiteKey& site) const
     }
 }
 
-void GridTable::clear() const
-{
-    for (const Slot& s : slots_)
-        for (const Cell& cell : s.cells)
-            s.grid->SetText(cell.col, cell.row, QVariant());
-}
-
 void GridTable::setInsertHook(std::function<void(int)> hook) { insertHook() = std::move(hook); }
 
 } // namespace institution

@@ -41,7 +41,9 @@ public:
 
     // Caption from PageCaption(pageTitle), then a new connection.
     void Form_Load() override;
-    // GetPage under the "GetPage Routine" trap.
+    // GetPage under the "GetPage Routine" trap. When the database or site
+    // has changed since the last activation, the grids go back to their
+    // design state first, so no answers of another site stay on show.
     void Form_Activate() override;
     // Prints the page as one print job.
     virtual void Printpage() = 0;

@@ -26,6 +26,7 @@ struct PageCase {
     std::vector<QRectF> grids;  // where the page's grids are drawn (left, top)
     Cell typed;                 // an open cell of the first grid
     grid::SurveyGrid* (*firstGrid)(forms::Form*);
+    QStringList printedTexts;   // texts of each grid that its print shows
 };
 
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.form; }
@@ -38,11 +39,13 @@ const std::vector<PageCase>& pages()
 {
     static const std::vector<PageCase> list{
         {"frmPage3", "frmPage5", "frmStudentTotal", " Student Registration", {QRectF(300, 1200, 0, 0)}, {7, 3},
-         page3Grid},
+         page3Grid, {"Semester 1", "Trimester 3", "2.5.14"}},
         {"frmPage4", "frmStudentTotal", "frmHostels", " Staff Count Information ",
-         {QRectF(300, 3000, 0, 0), QRectF(300, 8000, 0, 0)}, {4, 4}, page4Grid},
+         {QRectF(300, 3000, 0, 0), QRectF(300, 8000, 0, 0)}, {4, 4}, page4Grid,
+         {"2.1 ALL STAFF MEMBERS", "Support staff", "Doctoral or higher Degree"}},
         {"frmStudentTotal", "frmPage3", "frmPage4", " Student Enrolment Information ",
-         {QRectF(300, 1200, 0, 0), QRectF(300, 5000, 0, 0)}, {3, 4}, totalsGrid},
+         {QRectF(300, 1200, 0, 0), QRectF(300, 5000, 0, 0)}, {3, 4}, totalsGrid,
+         {"2.3.2", "Students registered in artisan training"}},
     };
     return list;
 }
@@ -220,33 +223,29 @@ TEST_P(Page, WithoutAConnectionLoadAndSaveAreReported)
     EXPECT_TRUE(p->isUnsaved());
 }
 
-INSTANTIATE_TEST_SUITE_P(Section2, Page, ::testing::ValuesIn(pages()),
-                         [](const auto& info) { return std::string(info.param.form); });
-
-// One print through PDF, read back as text.
-class PagePdf : public testsupport::AppTest {};
-
-TEST_F(PagePdf, Table25PrintsItsHeadingAndGridToAFile)
+TEST_P(Page, PrintsToAPdfThatReadsBack)
 {
     if (QProcess::execute("pdftotext", {"-v"}) < 0)
         GTEST_SKIP() << "pdftotext is not installed";
-    openSite(100000003, 200000003);
     QTemporaryDir out;
     const QString pdf = out.path() + "/page.pdf";
     print::printer().setBackend(print::makePdfBackend(pdf));
-    auto* p = forms::form<institution::frmPage3>("frmPage3");
-    p->Show();
-    ASSERT_TRUE(p->gridEnrolment->typeText(8, 4, "4242"));
+    auto* p = show();
+    ASSERT_TRUE(GetParam().firstGrid(p)->typeText(GetParam().typed.col, GetParam().typed.row, "4242"));
     p->Printpage();
     QProcess conv;
     conv.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(conv.waitForFinished(20000));
     const QString text = QString::fromUtf8(conv.readAllStandardOutput());
-    EXPECT_TRUE(text.contains("Campus EMIS NUMBER: 200000003")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Student Registration"));
-    for (const char* s : {"Semester 1", "Trimester 3", "2.5.14", "4242"})
-        EXPECT_TRUE(text.contains(s)) << s;
+    EXPECT_TRUE(text.contains("Campus EMIS NUMBER: 123456789")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString(GetParam().title).trimmed()));
+    EXPECT_TRUE(text.contains("4242"));
+    for (const QString& s : GetParam().printedTexts)
+        EXPECT_TRUE(text.contains(s)) << s.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Section2, Page, ::testing::ValuesIn(pages()),
+                         [](const auto& info) { return std::string(info.param.form); });
 
 // The control-total colour check.
 struct TotalCase {
@@ -296,3 +295,35 @@ TEST_F(ControlTotal, DecimalTotalsThatSumAlikeBalance)
 }
 
 } // namespace
+
+#if __has_include("shell/frmMainMenu.h")
+#include "shell/frmMainMenu.h"
+
+namespace {
+
+// The main menu's buttons of section 2 open these pages.
+class MenuToPages : public pagetest::SiteTest {
+protected:
+    MenuToPages() : SiteTest(100000004, 100000005) {}
+};
+
+TEST_F(MenuToPages, EverySectionTwoButtonOpensItsPage)
+{
+    const auto& pages = shell::frmMainMenu::learnerPages();
+    for (const QString form : {"frmPage4", "frmStudentTotal", "frmPage3"}) {
+        shell::ctx().EditMode = "Edit";
+        auto* menu = forms::form<shell::frmMainMenu>("frmMainMenu");
+        ASSERT_NE(menu, nullptr);
+        menu->Show();
+        const auto it = std::find_if(pages.begin(), pages.end(), [&](const auto& p) { return form == p.form; });
+        ASSERT_NE(it, pages.end()) << form.toStdString();
+        menu->cmdLearner[std::size_t(it - pages.begin())]->click();
+        EXPECT_TRUE(forms::Registry::instance().isLoaded(form)) << form.toStdString();
+        EXPECT_FALSE(forms::Registry::instance().isLoaded("frmMainMenu"));
+        forms::Registry::instance().unload(form);
+    }
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+} // namespace
+#endif

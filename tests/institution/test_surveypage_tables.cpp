@@ -333,22 +333,34 @@ TEST_P(PageTable, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
     const auto second = snapshotAll();
     ASSERT_NE(first, second);
 
+    int saves = 0;  // saves the children finished before they were killed
     for (int delayMs : {20, 45, 70, 95}) {
+        int done[2];
+        ASSERT_EQ(pipe(done), 0);
         const pid_t pid = fork();
         if (pid == 0) {
+            close(done[0]);
             shell::OpenDatabaseConnection();
             for (int round = 0;; ++round) {
                 typeAll(g, round % 2 ? 1001 : 1);
                 page(f)->cmdSave->click();
+                if (write(done[1], "s", 1) != 1)
+                    _exit(1);
             }
         }
+        close(done[1]);
         QThread::msleep(delayMs);
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
+        char buf[256];
+        for (ssize_t n; (n = read(done[0], buf, sizeof buf)) > 0;)
+            saves += int(n);
+        close(done[0]);
         const auto now = snapshotAll();
         EXPECT_TRUE(now == first || now == second) << "a mix after a kill at " << delayMs << " ms";
     }
+    EXPECT_GT(saves, 0) << "no kill fell after a finished save, so none could fall inside one";
 }
 
 TEST_P(PageTable, RowsOfOtherSitesAndYearsAreNeverTouched)
