@@ -380,9 +380,15 @@ void frmPage2::GetPage()
     db::Recordset site;
     site.Open(QStringLiteral("Select * from tbl_GeneralInformation") + SiteCondition, conn, siteKey());
     if (!site.AtEOF()) {
-        for (const Column& col : RegisterColumns)
+        for (const Column& col : RegisterColumns) {
+            const QVariant value = site.Field(QLatin1String(col.name));
+            // A coded answer left empty is stored as 0; it is no answer and
+            // comes back as the empty cell it was, not as an out-of-range 0.
+            if (col.as == As::Number && value.toDouble() == 0)
+                continue;
             if (col.as == As::Text || col.as == As::Number || col.as == As::LoadOnly)
-                registerGrid(int(col.grid))->SetText(col.col, col.row, site.Field(QLatin1String(col.name)));
+                registerGrid(int(col.grid))->SetText(col.col, col.row, value);
+        }
         QString number, name;
         if (recordgrid::splitStreet(site.Field(QStringLiteral("Physical_street")), number, name)) {
             gridGeneralInfo->SetText(4, StreetNumberRow, number);

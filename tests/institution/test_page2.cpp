@@ -202,6 +202,20 @@ TEST_F(Page2Test, EveryAnswerIsStoredAsTypedAndComesBack)
     EXPECT_EQ(setaCodes(), (std::vector<int>{1, 6, 10, 21}));
 }
 
+TEST_F(Page2Test, UnansweredCodedQuestionsAreStoredAsZeroAndComeBackEmpty)
+{
+    auto* p = open();
+    fillRequired(p);  // 1.14 answered; 1.14.1 and 1.14.3 left empty
+    p->cmdSave->click();
+    EXPECT_EQ(registerRow().value("MISProgramme").toInt(), 0);
+    EXPECT_EQ(registerRow().value("MISManager").toInt(), 0);
+
+    auto* q = reopen();
+    EXPECT_EQ(q->gridGeneralInfo->GetText(7, 20), "") << "1.14.1 stays unanswered";
+    EXPECT_EQ(q->gridGeneralInfo->GetText(7, 24), "") << "1.14.3 stays unanswered";
+    EXPECT_EQ(q->gridGeneralInfo->GetText(7, 19), "1");
+}
+
 TEST_F(Page2Test, SetaRowsCarry2013AndOtherSitesKeepTheirRows)
 {
     const std::pair<double, double> other{site.first, site.second + 1};
