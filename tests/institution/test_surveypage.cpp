@@ -8,6 +8,7 @@
 #include "institution/frmPage4.h"
 #include "institution/frmStudentTotal.h"
 #include "shell/CaptureContext.h"
+#include "shell/frmMainMenu.h"
 #include "shell/modGeneral.h"
 #include "institution/test_surveypage_support.h"
 
@@ -296,9 +297,6 @@ TEST_F(ControlTotal, DecimalTotalsThatSumAlikeBalance)
 
 } // namespace
 
-#if __has_include("shell/frmMainMenu.h")
-#include "shell/frmMainMenu.h"
-
 namespace {
 
 // The main menu's buttons of section 2 open these pages.
@@ -326,4 +324,3 @@ TEST_F(MenuToPages, EverySectionTwoButtonOpensItsPage)
 }
 
 } // namespace
-#endif
