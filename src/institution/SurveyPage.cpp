@@ -253,7 +253,9 @@ void SurveyPage::drawGrid(const grid::SurveyGrid* g, double left, double top)
 void SurveyPage::printJob(const std::function<void()>& body)
 {
     try {
-        print::Job job(print::printer().orientation());  // a landscape print before stays so
+        // Every page print sets its own orientation, so a landscape page
+        // printed before never leaves this one cut off.
+        print::Job job(printOrientation_);
         body();
         job.EndDoc();
     } catch (const std::exception&) {

@@ -78,6 +78,9 @@ protected:
     // Runs body as one print job (print::Job): an error inside ends the job
     // without a report and nothing half drawn is printed.
     void printJob(const std::function<void()>& body);
+    // The orientation of the page's print jobs: portrait unless set.
+    void setPrintOrientation(print::Orientation o) { printOrientation_ = o; }
+    print::Orientation printOrientation() const { return printOrientation_; }
 
     // Puts every watched grid back to its design state and drops the mark.
     void resetToDesign();
@@ -127,6 +130,7 @@ private:
     QString pageTitle_;
     QString next_, previous_;
     bool opensConnection_ = true;
+    print::Orientation printOrientation_ = print::Portrait;
     std::vector<GridTable> tables_;
     std::vector<std::pair<grid::SurveyGrid*, grid::GridLayout>> designs_;
     // The database and site whose answers the grids hold, once loaded.

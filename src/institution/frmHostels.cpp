@@ -312,7 +312,7 @@ void frmHostels::leaveWithoutAsking(QString target, bool menu)
 
 void frmHostels::Printpage()
 {
-    print::Job job(print::printer().orientation());
+    print::Job job(printOrientation());
     printHeading(QStringLiteral(" EMIS NUMBER: "), QStringLiteral(" Hostel and SETA Information"));
     drawGrid(gridhostels, 600, 1400);
     job.EndDoc();

@@ -180,6 +180,15 @@ TEST_P(Page, PrintIsOneJobWithTheHeadingAndTheGrids)
     EXPECT_TRUE(grids[0].texts.join(' ').contains("4321")) << "the grid is printed as shown";
 }
 
+TEST_P(Page, PrintsPortraitAfterALandscapeJob)
+{
+    auto* p = show();
+    print::printer().setOrientation(print::Landscape);  // as an earlier landscape page leaves it
+    p->cmdPrintPage->click();
+    ASSERT_EQ(printed->jobs.size(), 1u);
+    EXPECT_EQ(printed->jobs[0].orientation, print::Portrait);
+}
+
 TEST_P(Page, CancelInThePrinterDialogIsReportedAndPrintsNothing)
 {
     auto* p = show();
