@@ -130,7 +130,9 @@ bool SurveyPage::trap(const QString& procedure, const std::function<void()>& bod
     return false;
 }
 
-void SurveyPage::onSave()
+void SurveyPage::onSave() { storePage(); }
+
+bool SurveyPage::storePage()
 {
     // One transaction: a failing statement leaves the stored rows as they
     // were, and the mark stays until a save has gone through.
@@ -141,6 +143,7 @@ void SurveyPage::onSave()
     });
     if (saved)
         clearUnsaved();
+    return saved;
 }
 
 void SurveyPage::onPrintPage()

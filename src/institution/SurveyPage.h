@@ -90,9 +90,11 @@ protected:
     // Returns whether body completed.
     bool trap(const QString& procedure, const std::function<void()>& body);
 
-    // Save: SavePage in one transaction under "SavePage Routine"; the mark is
-    // cleared only when it succeeded.
+    // Save: storePage; a page that checks its answers first overrides it.
     virtual void onSave();
+    // SavePage in one transaction under "SavePage Routine"; the mark is
+    // cleared only when it went through. Returns whether it did.
+    bool storePage();
     // Print Page: the printer dialog, then Printpage, under "Print Routine".
     virtual void onPrintPage();
     // LeaveForm(cmdSave, this); when it allows, shows target. menu sets the

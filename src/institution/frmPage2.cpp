@@ -439,13 +439,7 @@ void frmPage2::onSave()
         markUnsaved();
         return;
     }
-    const bool stored = trap(QStringLiteral("SavePage Routine"), [this] {
-        db::Transaction t(shell::SurveyConnection());
-        SavePage();
-        t.Commit();
-    });
-    if (stored)
-        clearUnsaved();
+    storePage();
 }
 
 void frmPage2::SavePage()
