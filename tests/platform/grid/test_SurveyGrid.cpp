@@ -202,6 +202,9 @@ TEST(GridFormula, AFormulaCellKeepsItsResultAgainstWritesAndTyping)
     EXPECT_EQ(grid.GetText(3, 1), "4");
     EXPECT_FALSE(grid.typeText(3, 1, "5"));
     EXPECT_EQ(grid.GetText(3, 1), "4");
+    // Not locked, yet no editor opens on it to swallow the user's typing.
+    EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 2)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid.model()->flags(grid.model()->index(0, 1)) & Qt::ItemIsEditable);
 }
 
 TEST(GridFormula, ATextCellCountsAsTheNumberItBeginsWith)
