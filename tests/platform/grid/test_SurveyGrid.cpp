@@ -278,6 +278,29 @@ TEST(GridCheckBox, SpaceAndClickToggleAndRaiseCheckEdit)
     EXPECT_EQ(grid.GetText(2, 1), "");
 }
 
+TEST(GridCheckBox, TheBoxStandsInTheMiddleOfItsCellOnScreen)
+{
+    SurveyGrid grid(GridLayoutBuilder(1, 2).colWidth(1, 20).check({1, 1, 1, 2}).build());
+    grid.SetText(1, 1, 1);
+    grid.resize(300, 100);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QImage shot = grid.viewport()->grab().toImage();
+    // Dark ink of the ticked box: around the cell's centre, none at its left end.
+    const auto darkIn = [&](const QRect& r) {
+        int n = 0;
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                n += qGray(shot.pixel(x, y)) < 110;
+        return n;
+    };
+    const QRect cell = grid.visualRect(grid.model()->index(0, 0)).adjusted(2, 2, -2, -2);
+    const QRect middle(cell.center() - QPoint(9, 9), QSize(19, 19));
+    const QRect leftEnd(cell.left(), cell.top(), 20, cell.height());
+    EXPECT_GT(darkIn(middle), 5);
+    EXPECT_EQ(darkIn(leftEnd), 0);
+}
+
 // Limits and locks -----------------------------------------------------------------
 
 TEST(GridLimits, WritesPastMaxRowsAndMaxColsAreIgnored)
