@@ -119,8 +119,7 @@ GridTable& GridTable::value(const QString& column, Kind kind)
 
 GridTable& GridTable::cells(grid::SurveyGrid* g, const std::vector<Cell>& order, const CodesOfCell& codes)
 {
-    columnSets_.push_back(std::make_unique<std::vector<ValueColumn>>(1, cellValue_));
-    const auto* columns = columnSets_.back().get();
+    const auto columns = std::make_shared<const std::vector<ValueColumn>>(1, cellValue_);
     for (const Cell& cell : order)
         slots_.push_back({g, codes(cell.col, cell.row), {cell}, columns});
     return *this;
@@ -129,11 +128,10 @@ GridTable& GridTable::cells(grid::SurveyGrid* g, const std::vector<Cell>& order,
 GridTable& GridTable::rows(grid::SurveyGrid* g, const std::vector<int>& rows,
                            const std::vector<std::pair<int, ValueColumn>>& columns, const CodesOfRow& codes)
 {
-    auto set = std::make_unique<std::vector<ValueColumn>>();
-    for (const auto& [col, vc] : columns)
-        set->push_back(vc);
-    columnSets_.push_back(std::move(set));
-    const auto* valueColumns = columnSets_.back().get();
+    auto set = std::make_shared<std::vector<ValueColumn>>();
+    for (const auto& entry : columns)
+        set->push_back(entry.second);
+    const std::shared_ptr<const std::vector<ValueColumn>> valueColumns = std::move(set);
     for (int r : rows) {
         Slot s{g, codes(r), {}, valueColumns};
         for (const auto& entry : columns)
@@ -245,17 +243,10 @@ void GridTable::save(db::Connection& c, const SiteKey& site) const
             // An empty cell beside a filled one of the same row stores NULL.
             p << (texts[qsizetype(k)].isEmpty() ? QVariant() : boundValue(texts[qsizetype(k)], vc.kind));
         }
-        c.Execute(insertFor(s.columns), p);
+        c.Execute(insertFor(s.columns.get()), p);
         if (insertHook())
             insertHook()(++inserted);
     }
-}
-
-void GridTable::clear() const
-{
-    for (const Slot& s : slots_)
-        for (const Cell& cell : s.cells)
-            s.grid->SetText(cell.col, cell.row, QVariant());
 }
 
 void GridTable::setInsertHook(std::function<void(int)> hook) { insertHook() = std::move(hook); }

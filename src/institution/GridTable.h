@@ -50,6 +50,7 @@ int gender(int col);           // 1 for an even column, 2 for an odd one
 int column(int populationGroupCD, int genderCD);  // 0 when the codes name no column
 }
 
+// One table's load and save against the grid cells that hold its rows.
 class GridTable {
 public:
     using Codes = std::vector<QVariant>;
@@ -74,7 +75,8 @@ public:
     // Only these code columns tie a stored row to its slot on load (default:
     // all), for tables that store a code the grid does not read back.
     GridTable& readBy(const QStringList& codeColumns);
-    // The value column of the one-cell slots (default "Quantity", a number).
+    // The value column of the one-cell slots that cells() adds after it
+    // (default "Quantity", a number).
     GridTable& value(const QString& column, Kind kind = Kind::Number);
 
     // One slot per cell of `order`, its value in the value column.
@@ -91,8 +93,6 @@ public:
     // Deletes the site's keyed rows, then inserts one row per slot that has
     // a non-empty value cell (a 0 is stored; an empty cell stores nothing).
     void save(db::Connection& c, const SiteKey& site) const;
-    // Empties every value cell of every slot (data only).
-    void clear() const;
 
     const QString& table() const { return table_; }
     // The key condition and its parameters, for the page's own statements.
@@ -107,8 +107,8 @@ private:
     struct Slot {
         grid::SurveyGrid* grid;
         Codes codes;
-        std::vector<Cell> cells;            // one per value column of its group
-        const std::vector<ValueColumn>* columns;
+        std::vector<Cell> cells;  // one per value column of its group
+        std::shared_ptr<const std::vector<ValueColumn>> columns;
     };
     QString slotKey(const Slot& s) const;
 
@@ -120,8 +120,6 @@ private:
     QString condition_;
     db::Params conditionParams_;
     ValueColumn cellValue_{QStringLiteral("Quantity"), Kind::Number};
-    // Value-column lists of the groups; slots point into them.
-    std::vector<std::unique_ptr<std::vector<ValueColumn>>> columnSets_;
     std::vector<Slot> slots_;
 };
 

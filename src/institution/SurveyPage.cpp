@@ -6,6 +6,8 @@
 #include "shell/modGeneral.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <algorithm>
 #include <cmath>
 
 namespace institution {
@@ -19,7 +21,11 @@ SurveyPage::SurveyPage(const QString& name, const QString& designCaption, const 
     auto* outer = new QHBoxLayout(this);
     gridFrame = new QFrame(this);
     gridFrame->setFrameShape(QFrame::StyledPanel);
-    gridArea = new QVBoxLayout(gridFrame);
+    // The page's widgets stack from the top; what is left stays below them.
+    auto* column = new QVBoxLayout(gridFrame);
+    gridArea = new QVBoxLayout;
+    column->addLayout(gridArea);
+    column->addStretch(1);
     buttonFrame = new QFrame(this);
     buttonFrame->setFrameShape(QFrame::StyledPanel);
     buttonArea = new QVBoxLayout(buttonFrame);
@@ -172,6 +178,49 @@ void SurveyPage::watch(grid::SurveyGrid* g)
     connect(g, &grid::SurveyGrid::Change, this, [this](int, int) { markUnsaved(); });
 }
 
+QLabel* SurveyPage::addLabel(const QString& text, bool bold, Colours::Bgr colour)
+{
+    auto* l = new QLabel(text, gridFrame);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setBold(bold);
+    l->setFont(f);
+    if (colour != Colours::Black)
+        l->setStyleSheet(QStringLiteral("color: %1").arg(Colours::toQColor(colour).name()));
+    gridArea->addWidget(l);
+    return l;
+}
+
+grid::SurveyGrid* SurveyPage::addBanner(const QString& text)
+{
+    grid::GridLayoutBuilder b(1, 1);
+    b.hideHeaders().lockAll().colWidth(1, 124).bold({1, 1, 1, 1}).text(1, 1, text);
+    auto* g = new grid::SurveyGrid(b.build(), gridFrame);
+    fitHeight(g);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gridArea->addWidget(g);
+    return g;
+}
+
+grid::SurveyGrid* SurveyPage::addGrid(const grid::GridLayout& layout)
+{
+    auto* g = new grid::SurveyGrid(layout, gridFrame);
+    fitHeight(g);
+    gridArea->addWidget(g);
+    watch(g);
+    return g;
+}
+
+void SurveyPage::fitHeight(grid::SurveyGrid* g)
+{
+    int h = g->verticalHeader()->length() + 2 * g->frameWidth() + 2;
+    if (!g->horizontalHeader()->isHidden())
+        h += g->horizontalHeader()->height();
+    g->setMaximumHeight(h);
+    // Tall grids scroll inside a window of the usual size.
+    g->setMinimumHeight(std::min(h, 740));
+}
+
 void SurveyPage::resetToDesign()
 {
     for (auto& [g, layout] : designs_)
@@ -210,6 +259,23 @@ void SurveyPage::printJob(const std::function<void()>& body)
     } catch (const std::exception&) {
         // The job has been aborted by its guard; the print ends quietly.
     }
+}
+
+void tableTitle(grid::GridLayoutBuilder& b, int col, const QString& number, const QString& heading, int lastCol)
+{
+    b.text(col, 1, number).text(col + 1, 1, heading).merge(col + 1, 1, lastCol, 1);
+}
+
+void sumRows(grid::GridLayoutBuilder& b, int col, int col2, int row, int row2, int totalCol)
+{
+    for (int r = row; r <= row2; ++r)
+        b.formula(totalCol, r, QStringLiteral("SUM(C%1R%3:C%2R%3)").arg(col).arg(col2).arg(r));
+}
+
+void sumColumns(grid::GridLayoutBuilder& b, int col, int col2, int row, int row2, int totalRow)
+{
+    for (int c = col; c <= col2; ++c)
+        b.formula(c, totalRow, QStringLiteral("SUM(C%1R%2:C%1R%3)").arg(c).arg(row).arg(row2));
 }
 
 void CheckControlTotal(grid::SurveyGrid* g, int col, int row, double controlTotal)

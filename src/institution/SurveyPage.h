@@ -41,7 +41,9 @@ public:
 
     // Caption from PageCaption(pageTitle), then a new connection.
     void Form_Load() override;
-    // GetPage under the "GetPage Routine" trap.
+    // GetPage under the "GetPage Routine" trap. When the database or site
+    // has changed since the last activation, the grids go back to their
+    // design state first, so no answers of another site stay on show.
     void Form_Activate() override;
     // Prints the page as one print job.
     virtual void Printpage() = 0;
@@ -106,6 +108,15 @@ protected:
     // Draws page 1 of a grid at left, top down to the printer's width/height.
     void drawGrid(const grid::SurveyGrid* g, double left, double top);
 
+    // Widgets of the grid frame, added below what is there: a label (word
+    // wrapped), a one-cell banner grid, and a page grid that marks the page
+    // unsaved on Change.
+    QLabel* addLabel(const QString& text, bool bold = false, Colours::Bgr colour = Colours::Black);
+    grid::SurveyGrid* addBanner(const QString& text);
+    grid::SurveyGrid* addGrid(const grid::GridLayout& layout);
+    // No taller than its rows, so the widgets below follow close.
+    static void fitHeight(grid::SurveyGrid* g);
+
     // The frames: add the page's widgets to gridArea.
     QFrame* gridFrame = nullptr;
     QVBoxLayout* gridArea = nullptr;
@@ -121,6 +132,16 @@ private:
     // The database and site whose answers the grids hold, once loaded.
     std::optional<std::pair<QString, SiteKey>> shown_;
 };
+
+// A table's title row: its number in (col, 1) and its heading beside it,
+// merged up to lastCol.
+void tableTitle(grid::GridLayoutBuilder& b, int col, const QString& number, const QString& heading, int lastCol);
+
+// Total formulas of a block: for each row of row..row2 the sum of its
+// columns col..col2 in totalCol; for each column of col..col2 the sum of its
+// rows row..row2 in totalRow.
+void sumRows(grid::GridLayoutBuilder& b, int col, int col2, int row, int row2, int totalCol);
+void sumColumns(grid::GridLayoutBuilder& b, int col, int col2, int row, int row2, int totalRow);
 
 // The control-total colour check: green when the number of the grand-total
 // cell's text equals the number of the control total, red otherwise.

@@ -135,7 +135,9 @@ TEST_F(CoreTest, ThePasswordIsReadOncePerToolFolder)
     EXPECT_EQ(first, testsupport::password());
     QFile ini(tool->path() + "/survey.ini");
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ini.write("[Database]\nPassword=ChangedIt9\n");
+    // Another length than the first value: the settings reader may take an
+    // unchanged size and modification second for an unchanged file.
+    ini.write("[Database]\nPassword=ChangedItAgain\n");
     ini.close();
     EXPECT_EQ(shell::databasePassword(), first) << "read once";
 
@@ -148,7 +150,7 @@ TEST_F(CoreTest, ThePasswordIsReadOncePerToolFolder)
     otherIni.close();
     EXPECT_EQ(shell::databasePassword(), QString()) << "still the value read for this folder";
     shell::setToolFolder(tool->path());
-    EXPECT_EQ(shell::databasePassword(), "ChangedIt9") << "a folder change reads the file anew";
+    EXPECT_EQ(shell::databasePassword(), "ChangedItAgain") << "a folder change reads the file anew";
 }
 
 TEST_F(CoreTest, TheToolFolderIsTheProgramsFolderUnlessSet)

@@ -1,0 +1,508 @@
+#include "institution/frmPage2.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/print/Printer.h"
+#include "shell/CaptureContext.h"
+#include "shell/modExtendedMsgBox.h"
+#include "shell/modGeneral.h"
+
+#include <QHeaderView>
+#include <QStringList>
+#include <array>
+
+namespace institution {
+
+using grid::CellType;
+
+namespace recordgrid {
+
+grid::GridLayoutBuilder build(int cols, int rows, const std::vector<Label>& labels,
+                              const std::vector<Answer>& answers,
+                              const std::vector<std::pair<int, double>>& colWidths,
+                              const std::vector<std::pair<int, double>>& rowHeights)
+{
+    grid::GridLayoutBuilder b(cols, rows);
+    b.hideHeaders().lockAll();
+    for (const auto& [c, w] : colWidths)
+        b.colWidth(c, w);
+    for (const auto& [r, h] : rowHeights)
+        b.rowHeight(r, h);
+    for (const Label& l : labels) {
+        if (!l.text.isEmpty())
+            b.text(l.col, l.row, l.text);
+        if (l.col2 > l.col || l.row2 > l.row)
+            b.merge(l.col, l.row, l.col2, l.row2);
+    }
+    for (const Answer& a : answers) {
+        if (a.col2 > a.col)
+            b.merge(a.col, a.row, a.col2, a.row);
+        b.type({a.col, a.row, a.col2, a.row}, a.type);
+        b.lock({a.col, a.row, a.col2, a.row}, a.locked);
+    }
+    return b;
+}
+
+void fit(grid::SurveyGrid* g, int heightTwips, int rowsShown)
+{
+    const int frame = 2 * g->frameWidth() + 2;
+    if (rowsShown > 0) {
+        int h = frame + (g->horizontalHeader()->isHidden() ? 0 : g->horizontalHeader()->height());
+        for (int r = 0; r < rowsShown; ++r)
+            h += g->rowHeight(r);
+        g->setMaximumHeight(h);
+    }
+    g->setMinimumHeight(std::min(g->maximumHeight(), forms::Form::twips(heightTwips)));
+}
+
+bool splitStreet(const QVariant& stored, QString& number, QString& name)
+{
+    if (stored.isNull())
+        return false;
+    const QString street = stored.toString();
+    const qsizetype blank = street.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return false;
+    number = street.left(blank);
+    name = street.mid(blank + 1);
+    return true;
+}
+
+bool gisAccepted(const QString& longitude, const QString& latitude)
+{
+    const double lon = shell::numberOfText(longitude);
+    if (lon <= 15.999999 || lon > 33) {
+        shell::ShowUserMessage(QStringLiteral("Longitude value must be between 16 and 33"));
+        return false;
+    }
+    const double lat = shell::numberOfText(latitude);
+    if (lat <= -35.000001 || lat >= -21.999999) {
+        shell::ShowUserMessage(QStringLiteral("Latitude value must be between -35 and -22"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace recordgrid
+
+namespace {
+
+using recordgrid::Answer;
+using recordgrid::Label;
+
+// The SETA names in code order; they run down the name columns 2, 4, ... 12
+// of rows 2 to 5, each with its check box in the column to its right.
+const std::array<const char*, 21> SetaNames = {
+    "AGRISETA", "BANKSETA", "CATHSSET", "CETA",      "CHIETA",        "ETDP-SETA", "EWSETA",
+    "FASSET",   "FOODBEV",  "FP&M SETA", "HWSETA",   "INSETA",        "LGSETA",    "MERSETA",
+    "MICT SETA", "MQA",     "PSETA",    "SASSETA",   "SERVICES SETA", "TETA",      "W&R-SETA"};
+
+int setaNameCol(int code) { return 2 + 2 * ((code - 1) / 4); }
+int setaRow(int code) { return 2 + (code - 1) % 4; }
+
+grid::GridLayout sitePart()
+{
+    const CellType emis = CellType::number(0, 999999999.99, 0);
+    const std::vector<Label> labels = {
+        {2, 1, 4, "College EMIS Number"},
+        {7, 1, 9, "Campus EMIS Number"},
+        {1, 2, 12, "GENERAL INFORMATION AND CONTACT DETAILS"},
+        {1, 3, "1.1"},
+        {2, 3, 10, "Information for (1=Central Office, 2=Campus)"},
+        {1, 4, "1.2"},
+        {2, 4, 4, "Name of ORV college"},
+        {7, 4, 12, ""},
+        {1, 5, "1.3"},
+        {2, 5, 4, "Name of ORV college campus (if relevant)"},
+        {7, 5, 12, ""},
+        {1, 6, "1.4"},
+        {2, 6, 11,
+         "Location of college [1=Western Cape; 2=Eastern Cape; 3=Northern Cape; 4=Free State; 5=KwaZulu Natal; "
+         "6=North West; 7=Gauteng; 8=Mpumalanga; 9=Limpopo]"},
+    };
+    const std::vector<Answer> answers = {
+        {5, 1, 6, emis, true},
+        {10, 1, 12, emis, true},
+        {11, 3, 12, CellType::text(60)},
+        {5, 4, 6, CellType::text(60)},
+        {5, 5, 6, CellType::text(60)},
+        {12, 6, 12, CellType::number(0, 9, 0)},
+    };
+    const std::array<double, 12> widths = {7.37, 7, 7.25, 10.75, 12.12, 1.62, 7.25, 7.12, 7.37, 7.37, 2.62, 5.75};
+    const std::array<double, 6> heights = {12.04, 11.33, 14, 12.6, 11.9, 20.3};
+    std::vector<std::pair<int, double>> w, h;
+    for (int c = 1; c <= 12; ++c)
+        w.push_back({c, widths[c - 1]});
+    for (int r = 1; r <= 6; ++r)
+        h.push_back({r, heights[r - 1]});
+    return recordgrid::build(12, 6, labels, answers, w, h).build();
+}
+
+const QString Certificate = QStringLiteral(
+    "I certify that the information provided on this form is to to the best of my knowledge and belief correct and "
+    "complete.");
+
+grid::GridLayout generalPart()
+{
+    const std::vector<Label> labels = {
+        {1, 1, 7,
+         "ADDRESS: Enter the postal address in Section 1.5 and the physical address in Section 1.6\n"
+         "If the postal address is the same as the physical address then only complete Section 1.6"},
+        {1, 2, "1.5"}, {3, 2, "Postal Address"},
+        {1, 3, "1.5.1"}, {3, 3, "P O Box"},
+        {1, 4, "1.5.2"}, {3, 4, "Private Bag"},
+        {1, 5, "1.5.3"}, {3, 5, "Post Office"},
+        {1, 6, "1.5.4"}, {3, 6, "Town or City"}, {6, 6, "1.5.5      Postal Code"},
+        {1, 7, "1.6"}, {3, 7, 7, "Physical Address (Compulsory)"},
+        {1, 8, "1.6.1"}, {3, 8, "Building"},
+        {1, 9, "1.6.2"}, {3, 9, "Street Number"},
+        {1, 10, "1.6.3"}, {3, 10, "Street Name"},
+        {1, 11, "1.6.4"}, {3, 11, "Town or City"}, {6, 11, "1.6.5        Postal Code"},
+        {1, 12, "1.7."}, {3, 12, "Local Municipality"},
+        {1, 13, "1.8"}, {3, 13, "Telephone Number"}, {5, 13, "1.9"}, {6, 13, " Fax Number"},
+        {1, 14, 7, ""},
+        {1, 15, "1.10"}, {3, 15, "E-mail Address of ORV College/ Campus"},
+        {1, 16, "1.11"}, {3, 16, "Name of College Website"},
+        {1, 17, "1.12"}, {3, 17, "Name of Principal/Campus Manager"},
+        {1, 18, "1.13"}, {3, 18, 4, "Cell Phone Number of Principal/Campus Manager"},
+        {1, 19, "1.14"},
+        {3, 19, 6, "Does the campus/site have a computerised Management Information System? [1=yes; 2=no]"},
+        {1, 20, 1, 22, "1.14.1"},
+        {3, 20, 6, "If the answer to question 1.14 is YES, please indicate the program"},
+        {3, 21, 7,
+         "(1=COLTECH, 2=DB2000; 3=ITS, 4=THUSANANG; 5 = Other). If other, specify the name of the software product "
+         "below"},
+        {1, 23, "1.14.2"},
+        {3, 23, 6, "When was the MIS introduced at your campus/college? (Please give year)."},
+        {1, 24, "1.14.3"},
+        {3, 24, 6, "Do you have a person who is responsible for managing your campus/college MIS? (1=yes; 2=no)"},
+        {1, 25, "1.14.4"}, {3, 25, 4, "Name of the MIS manager at the campus/college"},
+        {1, 26, "1.14.5"}, {3, 26, "Telephone Number"}, {5, 26, "1.14.6"}, {6, 26, "Fax Number"},
+        {1, 27, "1.14.7"}, {3, 27, "E-mail Address"},
+        {1, 28, 7, ""},
+        {1, 29, 7, "SURVEY SIGNATURE PAGE"},
+        {1, 30, "I,"}, {2, 30, 3, ""}, {4, 30, 5, "Principal of"}, {6, 30, 7, ""},
+        {1, 31, 7,
+         "fully understand the provision made in the Orvane Colleges Act no 16 of 2006, regarding the duty of "
+         "colleges to provide quality information."},
+        {1, 32, 7,
+         "This act provides that every college must supply such information about the college as is reasonably "
+         "required by the Head of the Provincial Education Department."},
+        {1, 33, 7, Certificate},
+        {1, 34, 4, "Campus Manager"}, {5, 34, 6, "Signature"}, {7, 34, "Date"},
+        {1, 35, 7, Certificate},
+        {1, 36, 4, "College Principal"}, {5, 36, 6, "Signature"}, {7, 36, "Date"},
+    };
+    const auto text = [](int n) { return CellType::text(n); };
+    const auto digits = [](int n) { return CellType::text(n, true); };
+    const auto upper = [](int n) { return CellType::text(n, false, true); };
+    const std::vector<Answer> answers = {
+        {4, 3, 5, text(50)},   {4, 4, 5, text(40)},   {4, 5, 5, text(50)},
+        {4, 6, 5, upper(50)},  {7, 6, 7, digits(4)},  {4, 8, 7, text(50)},
+        {4, 9, 4, text(30)},   {4, 10, 7, text(50)},  {4, 11, 5, upper(50)},
+        {7, 11, 7, digits(4)}, {4, 12, 7, text(50)},  {4, 13, 4, digits(10)},
+        {7, 13, 7, digits(10)}, {4, 15, 7, text(200)}, {4, 16, 7, text(100)},
+        {4, 17, 7, text(60)},  {5, 18, 6, digits(10)},
+        {7, 19, 7, CellType::number(1, 2, 0)},
+        {7, 20, 7, CellType::number(1, 5, 0)},
+        {3, 22, 7, text(50)},  {7, 23, 7, digits(4)},
+        {7, 24, 7, CellType::number(1, 2, 0)},
+        {5, 25, 7, text(60)},  {4, 26, 4, text(10)},  {7, 26, 7, text(10)},
+        {4, 27, 7, text(200)},
+    };
+    return recordgrid::build(7, 36, labels, answers,
+                             {{1, 5.25}, {2, 0.35}, {3, 29}, {4, 12.12}, {5, 10.5}, {6, 16.37}, {7, 10.5}},
+                             {{1, 22.4}, {5, 11.2}, {11, 11.2}, {13, 11.2}, {6, 11.9}, {15, 11.9}, {14, 2.1},
+                              {28, 8.4}, {30, 18.38}, {31, 19.6}, {32, 23.8}, {33, 11.81}, {34, 25.59},
+                              {35, 13.78}, {36, 25.59}})
+        .build();
+}
+
+grid::GridLayout setaPart()
+{
+    std::vector<Label> labels = {
+        {1, 1, 1, 5, "1.15"},
+        {2, 1, 13,
+         "Select the SETAS your college is registered or accredited with (More than one can be selected) "},
+        {12, 3, 13, 5, ""},
+    };
+    std::vector<Answer> answers;
+    for (int code = 1; code <= int(SetaNames.size()); ++code) {
+        labels.push_back({setaNameCol(code), setaRow(code), QString::fromLatin1(SetaNames[code - 1])});
+        answers.push_back({setaNameCol(code) + 1, setaRow(code), setaNameCol(code) + 1, CellType::check()});
+    }
+    return recordgrid::build(13, 5, labels, answers,
+                             {{1, 5.25}, {3, 3.62}, {5, 3.62}, {7, 3.5}, {9, 3.5}, {10, 11.25}, {11, 3.37},
+                              {13, 3.25}},
+                             {})
+        .build();
+}
+
+grid::GridLayout gisPart()
+{
+    const std::vector<Label> labels = {
+        {1, 1, "1.16"},
+        {2, 1, 8, "Please Provide GIS Coordinates of the site mentioned in question 1.2 OR 1.3"},
+        {1, 2, "1.16.1"}, {2, 2, 5, "GIS Longitude"}, {7, 2, 8, ""},
+        {1, 3, "1.16.2"}, {2, 3, 5, "GIS Latitude"}, {7, 3, 8, ""},
+    };
+    const std::vector<Answer> answers = {
+        {6, 2, 6, CellType::number(16, 33, 6)},
+        {6, 3, 6, CellType::number(-35, -22, 6)},
+    };
+    return recordgrid::build(8, 500, labels, answers, {{1, 5.25}, {6, 12.75}, {7, 13.75}, {8, 14.25}}, {})
+        .build();
+}
+
+// Which grid of the page a register column lives in (registerGrid's order).
+enum class In { Site, General, Gis };
+// How a column travels: text as the cell shows it, the number the text
+// reads as, only loaded (1.1 to 1.4 are never written), the street joined
+// from its two cells, or the survey year as text.
+enum class As { Text, Number, LoadOnly, Street, Year };
+
+struct Column {
+    const char* name;
+    In grid;
+    int col, row;
+    As as;
+};
+
+// The register row's columns in the update's order, then the load-only ones.
+const std::array<Column, 32> RegisterColumns = {{
+    {"Postal_box", In::General, 4, 3, As::Text},
+    {"Postal_bag", In::General, 4, 4, As::Text},
+    {"Postal_office", In::General, 4, 5, As::Text},
+    {"Postal_city", In::General, 4, 6, As::Text},
+    {"Postal_Code", In::General, 7, 6, As::Text},
+    {"Physical_Building", In::General, 4, 8, As::Text},
+    {"Physical_street", In::General, 4, 9, As::Street},
+    {"Physical_City", In::General, 4, 11, As::Text},
+    {"Physical_Code", In::General, 7, 11, As::Text},
+    {"Cellphone", In::General, 5, 18, As::Text},
+    {"email", In::General, 4, 15, As::Text},
+    {"website", In::General, 4, 16, As::Text},
+    {"MISManager", In::General, 7, 24, As::Number},
+    {"MISSystem", In::General, 7, 19, As::Number},
+    {"MISProgramme", In::General, 7, 20, As::Number},
+    {"MISProgrammeOther", In::General, 3, 22, As::Text},
+    {"MISManagerName", In::General, 5, 25, As::Text},
+    {"Municipalarea", In::General, 4, 12, As::Text},
+    {"Manager", In::General, 4, 17, As::Text},
+    {"telephone", In::General, 4, 13, As::Text},
+    {"facsimile", In::General, 7, 13, As::Text},
+    {"MISTelephone", In::General, 4, 26, As::Text},
+    {"MISFacsimile", In::General, 7, 26, As::Text},
+    {"MISEmail", In::General, 4, 27, As::Text},
+    {"MISYear", In::General, 7, 23, As::Text},
+    {"SurveyYear", In::General, 0, 0, As::Year},
+    {"GISLongitude", In::Gis, 6, 2, As::Text},
+    {"GISLatitude", In::Gis, 6, 3, As::Text},
+    {"SiteType", In::Site, 11, 3, As::LoadOnly},
+    {"CollegeName", In::Site, 5, 4, As::LoadOnly},
+    {"CampusName", In::Site, 5, 5, As::LoadOnly},
+    {"ProvinceCD", In::Site, 12, 6, As::LoadOnly},
+}};
+
+constexpr int StreetNumberRow = 9, StreetNameRow = 10;
+const QString SiteCondition = QStringLiteral(" where CollegeEmisNumber = ? and CampusEMISnumber = ?");
+
+db::Params siteKey()
+{
+    return {shell::ctx().CollegeEmis, shell::ctx().CampusEmis};
+}
+
+} // namespace
+
+frmPage2::frmPage2()
+    : SurveyPage(QStringLiteral("frmPage2"), QStringLiteral("General Information"),
+                 QStringLiteral("General Information"),
+                 [] {
+                     Buttons b;
+                     b.menu = false;
+                     b.previousCaption = QStringLiteral("Main Menu");
+                     return b;
+                 }())
+{
+    setTwipsSize(12765, 10950);
+    gridPage2_1 = addGrid(sitePart());
+    gridGeneralInfo = addGrid(generalPart());
+    // The SETA and GIS grids set no unsaved mark, but go back to their design
+    // with the others when the page is activated for another site.
+    gridSETA = addGrid(setaPart());
+    gridGISCoordinate = addGrid(gisPart());
+    for (grid::SurveyGrid* g : {gridSETA, gridGISCoordinate})
+        QObject::disconnect(g, &grid::SurveyGrid::Change, this, nullptr);
+    recordgrid::fit(gridGeneralInfo, 6680);
+    recordgrid::fit(gridGISCoordinate, 735, 3);  // its rows past the question stay out of view
+
+    setTargets(QStringLiteral("frmHostels"), QStringLiteral("frmMainMenu"));
+    // "Main Menu" stands where Previous does and goes to the menu in Edit mode.
+    QObject::disconnect(cmdPrevious, &QPushButton::clicked, nullptr, nullptr);
+    connect(cmdPrevious, &QPushButton::clicked, this, [this] { leaveTo(QStringLiteral("frmMainMenu"), true); });
+}
+
+grid::SurveyGrid* frmPage2::registerGrid(int which) const
+{
+    grid::SurveyGrid* const grids[] = {gridPage2_1, gridGeneralInfo, gridGISCoordinate};
+    return grids[which];
+}
+
+int frmPage2::GetSetaId(const QString& name)
+{
+    for (int code = 1; code <= int(SetaNames.size()); ++code)
+        if (name == QLatin1String(SetaNames[code - 1]))
+            return code;
+    return 0;
+}
+
+QString frmPage2::GetSetaName(int code)
+{
+    if (code < 1 || code > int(SetaNames.size()))
+        return {};
+    return QString::fromLatin1(SetaNames[code - 1]);
+}
+
+void frmPage2::Form_Activate()
+{
+    SurveyPage::Form_Activate();  // GetPage under its trap
+    auto& c = shell::ctx();
+    if (gridPage2_1->GetText(5, 5).isEmpty())
+        gridPage2_1->SetText(5, 5, c.ChosenDatabaseName);
+    gridGeneralInfo->SetActiveCell(4, 3);
+    gridGeneralInfo->setFocus();
+    gridPage2_1->SetText(5, 1, c.CollegeEmis);
+    gridPage2_1->SetText(10, 1, c.CampusEmis);
+}
+
+void frmPage2::GetPage()
+{
+    db::Connection& conn = shell::SurveyConnection();
+    db::Recordset site;
+    site.Open(QStringLiteral("Select * from tbl_GeneralInformation") + SiteCondition, conn, siteKey());
+    if (!site.AtEOF()) {
+        for (const Column& col : RegisterColumns)
+            if (col.as == As::Text || col.as == As::Number || col.as == As::LoadOnly)
+                registerGrid(int(col.grid))->SetText(col.col, col.row, site.Field(QLatin1String(col.name)));
+        QString number, name;
+        if (recordgrid::splitStreet(site.Field(QStringLiteral("Physical_street")), number, name)) {
+            gridGeneralInfo->SetText(4, StreetNumberRow, number);
+            gridGeneralInfo->SetText(4, StreetNameRow, name);
+        }
+    }
+    site.Close();
+
+    db::Recordset setas;
+    setas.Open(QStringLiteral("Select * from tbl_SETAAccreditation") + SiteCondition, conn, siteKey());
+    for (; !setas.AtEOF(); setas.MoveNext()) {
+        const int code = setas.Field(QStringLiteral("SETAID")).toInt();
+        if (!GetSetaName(code).isEmpty())
+            gridSETA->SetText(setaNameCol(code) + 1, setaRow(code), 1);
+    }
+    setas.Close();
+}
+
+bool frmPage2::requiredAnswersGiven()
+{
+    bool anySeta = false;
+    for (int code = 1; code <= int(SetaNames.size()); ++code)
+        anySeta = anySeta || gridSETA->GetText(setaNameCol(code) + 1, setaRow(code)) == QLatin1String("1");
+    const struct {
+        bool failed;
+        const char* message;
+    } checks[] = {
+        {gridGeneralInfo->GetText(4, 10).isEmpty() || gridGeneralInfo->GetText(4, 11).isEmpty(),
+         "Please complete the physical address of the college to continue"},
+        {gridGeneralInfo->GetText(4, 17).isEmpty(),
+         "Please complete the name of the principal or campus manager to continue"},
+        {shell::numberOfText(gridGeneralInfo->GetText(7, 19)) == 0, "Please complete question 1.14 to continue"},
+        {!anySeta, "Please Select the SETAS your college is registered with!"},
+    };
+    for (const auto& check : checks)
+        if (check.failed) {
+            shell::ShowUserMessage(QString::fromLatin1(check.message));
+            return false;
+        }
+    return true;
+}
+
+void frmPage2::onSave()
+{
+    if (!requiredAnswersGiven())
+        return;
+    if (!recordgrid::gisAccepted(gridGISCoordinate->GetText(6, 2), gridGISCoordinate->GetText(6, 3))) {
+        markUnsaved();
+        return;
+    }
+    const bool stored = trap(QStringLiteral("SavePage Routine"), [this] {
+        db::Transaction t(shell::SurveyConnection());
+        SavePage();
+        t.Commit();
+    });
+    if (stored)
+        clearUnsaved();
+}
+
+void frmPage2::SavePage()
+{
+    db::Connection& conn = shell::SurveyConnection();
+    const auto& c = shell::ctx();
+
+    // The register row comes with the survey file; without it the update
+    // would store nothing, so the save stops before it touches any row.
+    db::Recordset exists;
+    exists.Open(QStringLiteral("Select CollegeEmisNumber from tbl_GeneralInformation") + SiteCondition, conn,
+                siteKey());
+    const bool registered = !exists.AtEOF();
+    exists.Close();
+    if (!registered)
+        throw platform::Error(QStringLiteral("The site register holds no row for college %1, campus %2: the "
+                                             "General Information was not saved.")
+                                  .arg(shell::emisText(c.CollegeEmis), shell::emisText(c.CampusEmis)),
+                              3021);
+
+    conn.Execute(QStringLiteral("DELETE * FROM tbl_SETAAccreditation") + SiteCondition, siteKey());
+    // Column by column, row by row: that is code order.
+    for (int code = 1; code <= int(SetaNames.size()); ++code) {
+        if (gridSETA->GetText(setaNameCol(code) + 1, setaRow(code)) != QLatin1String("1"))
+            continue;
+        conn.Execute(QStringLiteral("Insert into tbl_SETAAccreditation(CollegeEmisNumber,CampusEmisNumber,"
+                                    "SurveyYear,SETAID)VALUES(?,?,?,?)"),
+                     {c.CollegeEmis, c.CampusEmis, 2013,
+                      GetSetaId(gridSETA->GetText(setaNameCol(code), setaRow(code)))});
+    }
+
+    QStringList sets;
+    db::Params values;
+    for (const Column& col : RegisterColumns) {
+        const QString text = registerGrid(int(col.grid))->GetText(col.col, col.row);
+        switch (col.as) {
+        case As::LoadOnly: continue;
+        case As::Text: values << text; break;
+        case As::Number: values << shell::numberOfText(text); break;
+        case As::Street:
+            values << gridGeneralInfo->GetText(4, StreetNumberRow) + QLatin1Char(' ') +
+                          gridGeneralInfo->GetText(4, StreetNameRow);
+            break;
+        case As::Year: values << QString::number(c.ActiveSurveyYear); break;
+        }
+        sets << QLatin1String(col.name) + QStringLiteral(" = ?");
+    }
+    conn.Execute(QStringLiteral("UPDATE tbl_GeneralInformation set ") + sets.join(QStringLiteral(", ")) +
+                     SiteCondition,
+                 values + siteKey());
+}
+
+void frmPage2::Printpage()
+{
+    printJob([this] {
+        printHeading(QStringLiteral(" EMIS NUMBER: "), QStringLiteral(" General Information"));
+        drawGrid(gridPage2_1, 600, 1200);
+        drawGrid(gridGeneralInfo, 600, 3500);
+        drawGrid(gridSETA, 600, 13950);
+        drawGrid(gridGISCoordinate, 600, 15250);
+    });
+}
+
+ORV_REGISTER_FORM(frmPage2)
+
+} // namespace institution

@@ -1,0 +1,150 @@
+#include "shell/frmDatabase.h"
+
+#include "platform/Error.h"
+#include "platform/messages/MessageBox.h"
+#include "shell/CaptureContext.h"
+#include "shell/ToolFolder.h"
+#include "shell/frmAbout.h"
+#include "shell/modExtendedMsgBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSaveFile>
+
+namespace shell {
+
+namespace {
+// The error numbers the file system reported in the original tool.
+constexpr long FileNotFound = 53;
+constexpr long PathFileAccessError = 75;
+constexpr long PathNotFound = 76;
+} // namespace
+
+void copyFileWhole(const QString& from, const QString& to)
+{
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly))
+        throw platform::Error(QStringLiteral("File not found: %1 (%2)").arg(from, in.errorString()), FileNotFound);
+    // QSaveFile writes beside the target and renames only on success, so a
+    // failed copy leaves no half-written database behind.
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly))
+        throw platform::Error(QStringLiteral("Path/File access error: %1 (%2)").arg(to, out.errorString()),
+                              PathFileAccessError);
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 16)).isEmpty()) {
+        if (out.write(chunk) != chunk.size())
+            break;
+    }
+    if (in.error() != QFileDevice::NoError || out.error() != QFileDevice::NoError || !in.atEnd()) {
+        const QString why = in.error() != QFileDevice::NoError ? in.errorString() : out.errorString();
+        out.cancelWriting();
+        throw platform::Error(QStringLiteral("Path/File access error: %1 (%2)").arg(to, why), PathFileAccessError);
+    }
+    if (!out.commit())
+        throw platform::Error(QStringLiteral("Path/File access error: %1 (%2)").arg(to, out.errorString()),
+                              PathFileAccessError);
+}
+
+frmDatabase::Outcome frmDatabase::lastOutcome = frmDatabase::Outcome::Open;
+
+frmDatabase::frmDatabase() : forms::Form(QStringLiteral("frmDatabase"))
+{
+    setWindowTitle(QStringLiteral("Create New Database"));
+    setTwipsSize(5670, 1665);
+    setControlBox(false);  // neither Esc nor the frame closes it: OK or Exit
+    lastOutcome = Outcome::Open;
+    common::fixedFrame(this, false);
+
+    Label1 = new QLabel(QStringLiteral("Name of College/Campus"), this);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtDatabaseName = new QLineEdit(this);
+    txtDatabaseName->setMaxLength(30);
+    txtDatabaseName->setToolTip(QStringLiteral("Enter the database name."));
+    Label1->setBuddy(txtDatabaseName);
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdCancel = new QPushButton(QStringLiteral("Exit"), this);
+    cmdOK->setDefault(true);
+    for (QPushButton* b : {cmdOK, cmdCancel})
+        b->setMinimumWidth(80);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(12, 12, 12, 10);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(10);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(txtDatabaseName, 0, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    grid->addLayout(buttons, 1, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+}
+
+bool frmDatabase::CheckDatabaseName()
+{
+    if (txtDatabaseName->text().trimmed().isEmpty()) {
+        msg::PlainMsgBox(QStringLiteral("Please enter a Database name."));
+        txtDatabaseName->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frmDatabase::refuseName()
+{
+    ShowUserMessage(QStringLiteral("This database name already exists. Please supply another name."));
+    txtDatabaseName->clear();
+    txtDatabaseName->setFocus();
+}
+
+void frmDatabase::cmdOK_Click()
+{
+    auto& c = ctx();
+    c.ChosenDatabaseName = txtDatabaseName->text();
+    if (!CheckDatabaseName())
+        return;
+    const QString name = txtDatabaseName->text().trimmed();
+    // A name that leads out of the data folder is refused like a taken one.
+    if (name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char('/'))) {
+        refuseName();
+        return;
+    }
+    const QString folder = dataFolder();
+    const QString target = folder + QLatin1Char('/') + name + QStringLiteral(".mdb");
+    try {
+        if (!QDir().mkpath(folder))
+            throw platform::Error(QStringLiteral("Path not found: %1").arg(QDir::toNativeSeparators(folder)),
+                                  PathNotFound);
+        const QFileInfo existing(target);
+        if (existing.exists() || existing.isSymLink()) {
+            refuseName();
+            return;
+        }
+        copyFileWhole(templatePath(), target);
+    } catch (const platform::Error& e) {
+        ShowErrorReport(formName(), e.description(), QStringLiteral("Create Database"), double(e.number()));
+        return;
+    }
+    c.DatabaseName = name;
+    c.DatabasePath = target;
+    lastOutcome = Outcome::Created;
+    Unload();
+}
+
+void frmDatabase::cmdCancel_Click()
+{
+    lastOutcome = Outcome::Exit;
+    common::exitProgram();
+}
+
+ORV_REGISTER_FORM(frmDatabase)
+
+} // namespace shell

@@ -1,0 +1,346 @@
+#include "shell/frmSelectDatabase.h"
+
+#include "platform/Error.h"
+#include "shell/CaptureContext.h"
+#include "shell/ToolFolder.h"
+#include "shell/frmAbout.h"
+#include "shell/frmDatabase.h"
+#include "shell/modExtendedMsgBox.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace shell {
+
+namespace {
+constexpr const char* SettingsName = "VELKORVANNUALSURVEY";
+constexpr const char* SettingKey = "Startup/Database";
+constexpr const char* SurveySuffix = ".mdb";
+
+// Lets the last shown window close without ending the program, for as long
+// as it lives.
+struct KeepRunningOnClose {
+    const bool was = QGuiApplication::quitOnLastWindowClosed();
+    KeepRunningOnClose() { QGuiApplication::setQuitOnLastWindowClosed(false); }
+    ~KeepRunningOnClose() { QGuiApplication::setQuitOnLastWindowClosed(was); }
+    KeepRunningOnClose(const KeepRunningOnClose&) = delete;
+    KeepRunningOnClose& operator=(const KeepRunningOnClose&) = delete;
+};
+} // namespace
+
+std::function<QString(const QString&)> frmSelectDatabase::fileDialogHook;
+
+QString frmSelectDatabase::storedPath()
+{
+    return QSettings(SettingsName, SettingsName).value(SettingKey).toString();
+}
+
+void frmSelectDatabase::storePath(const QString& path)
+{
+    QSettings s(SettingsName, SettingsName);
+    s.setValue(SettingKey, path);
+    s.sync();
+}
+
+frmSelectDatabase::frmSelectDatabase() : forms::Form(QStringLiteral("frmSelectDatabase"))
+{
+    setWindowTitle(QStringLiteral("ORV Annual Survey 2013 (Dept of Velkin)"));
+    setTwipsSize(7440, 7305);
+    common::fixedFrame(this);
+
+    auto wrapped = [this](const QString& text, QWidget* parent) {
+        auto* l = new QLabel(text, parent ? parent : this);
+        l->setWordWrap(true);
+        return l;
+    };
+
+    Frame2 = new QGroupBox(this);
+    Label3 = wrapped(QStringLiteral("This survey capture tool is for the 2013 ORV ANNUAL SURVEY for public colleges. The "
+                                    "survey data must be captured for the full year from 1 January to 15 October "
+                                    "2013. Colleges have one full month from 16 October to 16 November to complete "
+                                    "the survey and return their data."),
+                     Frame2);
+    (new QVBoxLayout(Frame2))->addWidget(Label3);
+
+    Frame1 = new QGroupBox(QStringLiteral("Select a database"), this);
+    chkExisting = new QCheckBox(QStringLiteral("Use an Existing Database"), Frame1);
+    chkNew = new QCheckBox(QStringLiteral("Start a New Database "), Frame1);
+    Label1 = wrapped(QStringLiteral("Do not start a new database if you have already started a database for 2013"), Frame1);
+    common::styleLabel(Label1, Colours::DarkRed, false);
+    Frame5 = new QGroupBox(QStringLiteral("Select your 2013 College/ Campus Database"), Frame1);
+    lstFiles = new QListWidget(Frame5);
+    lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstFiles->setEnabled(false);
+    (new QVBoxLayout(Frame5))->addWidget(lstFiles);
+    Label2 = wrapped(QStringLiteral("If the database is placed on a network drive and is not in the default path on the "
+                                    "local computer, then use the option below to browse for the database."),
+                     Frame1);
+    chNetwork = new QCheckBox(QStringLiteral("Use database over the network"), Frame1);
+    cmdBrowse = new QPushButton(QStringLiteral("Browse for database"), Frame1);
+    txtpath = new QLineEdit(Frame1);
+    txtpath->setReadOnly(true);
+
+    auto* f1 = new QGridLayout(Frame1);
+    f1->setVerticalSpacing(4);
+    f1->addWidget(chkExisting, 0, 0);
+    f1->addWidget(chkNew, 0, 1);
+    f1->addWidget(Label1, 1, 0, 1, 2);
+    f1->addWidget(Frame5, 2, 0, 1, 2);
+    f1->addWidget(Label2, 3, 0, 1, 2);
+    f1->addWidget(chNetwork, 4, 0, 1, 2);
+    f1->addWidget(cmdBrowse, 5, 0);
+    f1->addWidget(txtpath, 5, 1);
+    f1->setRowStretch(2, 1);
+
+    cmdContinue = new forms::CommandButton(QStringLiteral("Continue"), this);
+    cmdAbout = new QPushButton(QStringLiteral("Disclaimer"), this);
+    cmdExit = new QPushButton(QStringLiteral("Exit "), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdContinue);
+    buttons->addStretch();
+    buttons->addWidget(cmdAbout);
+    buttons->addWidget(cmdExit);
+    for (QPushButton* b : {static_cast<QPushButton*>(cmdContinue), cmdAbout, cmdExit})
+        b->setMinimumWidth(100);
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 10);
+    main->setSpacing(6);
+    main->addWidget(common::makeBanner(this, width(), 64));
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(10, 0, 10, 0);
+    body->setSpacing(6);
+    body->addWidget(Frame2);
+    body->addWidget(Frame1, 1);
+    body->addLayout(buttons);
+    main->addLayout(body, 1);
+
+    connect(chkExisting, &QCheckBox::toggled, this, [this](bool on) { chkExisting_Click(on); });
+    // New and network are ready choices as soon as they are ticked.
+    for (QCheckBox* box : {chkNew, chNetwork})
+        connect(box, &QCheckBox::toggled, this, [this, box](bool on) { readyChoice(box, on); });
+    // A pick is a selected item; the current row alone (set by focus) is none.
+    connect(lstFiles, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> picked = lstFiles->selectedItems();
+        if (!picked.isEmpty())
+            lstFiles_Click(lstFiles->row(picked.front()));
+    });
+    connect(cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
+    connect(cmdContinue, &QPushButton::clicked, this, [this] { cmdContinue_Click(); });
+    connect(cmdAbout, &QPushButton::clicked, this, [this] { cmdAbout_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+}
+
+void frmSelectDatabase::Form_Load()
+{
+    ListDatabases();
+    GetRegistry();
+}
+
+void frmSelectDatabase::ListDatabases()
+{
+    const QString folder = dataFolder();
+    QDir dir(folder);
+    if (!dir.exists()) {
+        QDir().mkpath(folder);
+        return;
+    }
+    // Only names ending in ".mdb" exactly (lower case) are survey files. The
+    // item is the whole name less that ending, so "St. Mary.mdb" is listed
+    // as "St. Mary" and opens that very file.
+    for (const QString& file : dir.entryList(QDir::Files, QDir::Name)) {
+        if (file.endsWith(QLatin1String(SurveySuffix), Qt::CaseSensitive) && file.size() > 4)
+            lstFiles->addItem(file.chopped(4));
+    }
+}
+
+void frmSelectDatabase::GetRegistry()
+{
+    txtpath->setText(storedPath());
+}
+
+void frmSelectDatabase::SaveRegistry()
+{
+    storePath(RememberedPath);
+}
+
+bool frmSelectDatabase::IsSurveyDatabase()
+{
+    try {
+        OpenDatabaseConnection();
+        db::Recordset rs;
+        rs.Open(QStringLiteral("Select * from tbl_SETAAccreditation"), SurveyConnection());
+        rs.Close();
+        return true;
+    } catch (const std::exception&) {
+        cmdContinue->setBackColor(Colours::ButtonFace);
+        return false;
+    }
+}
+
+bool frmSelectDatabase::GetListedDatabase()
+{
+    // Only an item selected now counts as a list pick; with none the path box
+    // is used, rather than a name left over from an earlier pick.
+    const QList<QListWidgetItem*> picked = lstFiles->selectedItems();
+    if (picked.isEmpty())
+        return false;
+    auto& c = ctx();
+    c.DatabaseName = picked.front()->text();
+    c.DatabasePath = dataFolder() + QLatin1Char('/') + c.DatabaseName + QLatin1String(SurveySuffix);
+    return !c.DatabaseName.isEmpty();
+}
+
+void frmSelectDatabase::ClearDatabaseList()
+{
+    lstFiles->clearSelection();
+    lstFiles->setCurrentRow(-1);
+    lstFiles->setEnabled(false);
+}
+
+void frmSelectDatabase::takeChoice(QCheckBox* chosen)
+{
+    for (QCheckBox* other : {chkExisting, chkNew, chNetwork})
+        if (other != chosen)
+            other->setChecked(false);
+}
+
+void frmSelectDatabase::chkExisting_Click(bool ticked)
+{
+    if (!ticked)
+        return;
+    cmdContinue->setBackColor(Colours::ButtonFace);
+    takeChoice(chkExisting);
+    lstFiles->setEnabled(true);
+    if (lstFiles->count() == 0) {
+        ShowUserMessage(QStringLiteral("You have no existing databases on this computer."));
+        chkExisting->setChecked(false);
+    }
+}
+
+void frmSelectDatabase::readyChoice(QCheckBox* box, bool ticked)
+{
+    if (!ticked) {
+        cmdContinue->setBackColor(Colours::ButtonFace);
+        return;
+    }
+    // The other two are unticked first: their own handling would otherwise
+    // take the ready colour off Continue again.
+    takeChoice(box);
+    cmdContinue->setBackColor(Colours::Yellow);
+    cmdContinue->setFocus();
+    ClearDatabaseList();
+}
+
+void frmSelectDatabase::lstFiles_Click(int row)
+{
+    if (row < 0)
+        return;
+    QPalette pal = Frame5->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    Frame5->setPalette(pal);
+    cmdContinue->setBackColor(Colours::Yellow);
+    cmdContinue->setFocus();
+    ctx().ChosenDatabaseName = lstFiles->item(row)->text();
+}
+
+void frmSelectDatabase::cmdBrowse_Click()
+{
+    try {
+        const QString filter = QLatin1String(FileFilter);
+        const QString file = fileDialogHook ? fileDialogHook(filter)
+                                            : QFileDialog::getOpenFileName(this, QString(), QString(), filter);
+        auto& c = ctx();
+        c.DatabasePath = file;
+        txtpath->setText(file);
+        if (!txtpath->text().isEmpty() && !IsSurveyDatabase()) {
+            ShowUserMessage(QStringLiteral("The database you have selected is not the correct database."));
+            txtpath->clear();
+            c.DatabasePath.clear();
+        }
+    } catch (const std::exception&) {
+        // Browse ends silently on an error.
+    }
+}
+
+void frmSelectDatabase::cmdContinue_Click()
+{
+    try {
+        continueSteps();
+    } catch (const platform::Error& e) {
+        ShowErrorReport(QStringLiteral("frmSelectDatabase"), e.description(), QStringLiteral("Continue"),
+                        double(e.number()));
+    } catch (const std::exception& e) {
+        ShowErrorReport(QStringLiteral("frmSelectDatabase"), QString::fromLocal8Bit(e.what()),
+                        QStringLiteral("Continue"), 0);
+    }
+}
+
+void frmSelectDatabase::continueSteps()
+{
+    auto& c = ctx();
+    if (chkNew->isChecked()) {
+        QPointer<frmSelectDatabase> self(this);
+        Hide();
+        frmDatabase::lastOutcome = frmDatabase::Outcome::Open;
+        if (auto* dialog = forms::form<frmDatabase>(QStringLiteral("frmDatabase"))) {
+            // While the dialog is the only window shown, its closing must not
+            // end the program before the site list is up; its Exit ends it
+            // explicitly.
+            const KeepRunningOnClose keep;
+            dialog->ShowModal();
+        }
+        // Exit in the dialog has closed every window and ends the program.
+        if (frmDatabase::lastOutcome != frmDatabase::Outcome::Created || !self)
+            return;
+    } else if (chkExisting->isChecked()) {
+        if (!GetListedDatabase()) {
+            if (txtpath->text().isEmpty()) {
+                ShowUserMessage(QStringLiteral("Please select a database."));
+                return;
+            }
+            c.DatabasePath = txtpath->text();
+            RememberedPath = txtpath->text();
+        }
+        if (!IsSurveyDatabase()) {
+            ShowUserMessage(QStringLiteral("The database you have selected is not an ORV database or it no longer exists."));
+            c.DatabasePath.clear();
+            return;
+        }
+    } else if (chNetwork->isChecked()) {
+        c.DatabasePath = txtpath->text();
+        RememberedPath = txtpath->text();
+    }
+    // Nothing ticked: a file accepted by Browse is still in DatabasePath.
+
+    if (c.DatabasePath.isEmpty()) {
+        if (isHidden())
+            Show();
+        ShowUserMessage(QStringLiteral("Please select a database to continue."));
+        return;
+    }
+    SaveRegistry();
+    forms::showForm(QStringLiteral("frmSelectCollege"));
+    Unload();
+}
+
+void frmSelectDatabase::cmdAbout_Click()
+{
+    common::showAbout();
+}
+
+void frmSelectDatabase::cmdExit_Click()
+{
+    common::exitProgram();
+}
+
+ORV_REGISTER_FORM(frmSelectDatabase)
+
+} // namespace shell

@@ -1,0 +1,111 @@
+#pragma once
+// Helpers the page tests share: stand-in windows for navigation targets
+// that other parts of the tool provide, and reading a table of the survey.
+#include "support/TestSupport.h"
+#include "platform/forms/Form.h"
+#include "platform/grid/SurveyGrid.h"
+#include "shell/CaptureContext.h"
+
+#include <QStringList>
+#include <map>
+#include <vector>
+
+namespace pagetest {
+
+// A window that only records that it was shown.
+class StubForm : public forms::Form {
+public:
+    using forms::Form::Form;
+    void Form_Activate() override { ++activations; }
+    int activations = 0;
+};
+
+// Registers a stand-in under name unless this build has the real window.
+inline void ensureWindow(const QString& name)
+{
+    auto& reg = forms::Registry::instance();
+    if (!reg.has(name))
+        reg.add(name, [name] { return static_cast<forms::Form*>(new StubForm(name)); });
+}
+
+inline void ensureTargets()
+{
+    for (const char* n : {"frmPage5", "frmHostels", "frmMainMenu", "frmSelectEducator"})
+        ensureWindow(QString::fromLatin1(n));
+}
+
+// A fresh survey open for one site, with the navigation targets in place.
+class SiteTest : public testsupport::AppTest {
+protected:
+    SiteTest(double college, double campus) : College(college), Campus(campus) {}
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ensureTargets();
+        openSite(College, Campus);
+    }
+    const double College, Campus;
+};
+
+// A page of class T shown on a fresh site.
+template <class T>
+class ShownPage : public SiteTest {
+protected:
+    ShownPage(const char* form, double college, double campus) : SiteTest(college, campus), form_(form) {}
+    void SetUp() override
+    {
+        SiteTest::SetUp();
+        page = forms::form<T>(QString::fromLatin1(form_));
+        ASSERT_NE(page, nullptr);
+        page->Show();
+    }
+    T* page = nullptr;
+
+private:
+    const char* form_;
+};
+
+// A cell and a text: typed into it, or expected in it.
+struct CellText {
+    int col, row;
+    const char* text;
+};
+
+inline void typeInto(grid::SurveyGrid* g, std::initializer_list<CellText> cells)
+{
+    for (const CellText& c : cells)
+        EXPECT_TRUE(g->typeText(c.col, c.row, QString::fromUtf8(c.text))) << c.col << "," << c.row << " refused";
+}
+
+inline void expectTexts(const grid::SurveyGrid* g, std::initializer_list<CellText> cells)
+{
+    for (const CellText& c : cells)
+        EXPECT_EQ(g->GetText(c.col, c.row), QString::fromUtf8(c.text)) << "cell " << c.col << "," << c.row;
+}
+
+// Every row of a table as one line of its fields: two snapshots compare
+// equal exactly when the table holds the same rows.
+inline QStringList snapshot(const QString& dbPath, const QString& table)
+{
+    QStringList out;
+    for (const QVariantMap& r : testsupport::query(dbPath, "select * from " + table)) {
+        QStringList cells;
+        for (auto it = r.begin(); it != r.end(); ++it)
+            cells << it.key().toLower() + "=" + it.value().toString();
+        out << cells.join(';');
+    }
+    out.sort();
+    return out;
+}
+
+// A field of a queried row, its name in any case.
+inline QVariant field(const QVariantMap& row, const QString& name)
+{
+    for (auto it = row.begin(); it != row.end(); ++it)
+        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+            return it.value();
+    ADD_FAILURE() << "no field " << name.toStdString();
+    return {};
+}
+
+} // namespace pagetest

@@ -1,0 +1,199 @@
+// The create-database dialog: the name checks, the byte copy of the template
+// into the data folder, and what a failed copy leaves behind (nothing).
+#include "support/TestSupport.h"
+
+#include "platform/forms/Form.h"
+#include "shell/CaptureContext.h"
+#include "shell/ToolFolder.h"
+#include "shell/frmDatabase.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using shell::frmDatabase;
+
+namespace {
+
+QByteArray digest(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+bool isLoaded(const QString& name)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return forms::Registry::instance().isLoaded(name);
+}
+
+} // namespace
+
+class CreateDatabaseTest : public testsupport::AppTest {
+protected:
+    frmDatabase* dialog()
+    {
+        EXPECT_TRUE(forms::showForm("frmDatabase"));
+        return forms::form<frmDatabase>("frmDatabase");
+    }
+    frmDatabase* typeAndOk(const QString& name)
+    {
+        auto* d = dialog();
+        QTest::keyClicks(d->txtDatabaseName, name);
+        d->cmdOK->click();
+        return d;
+    }
+    QStringList dataFiles() const
+    {
+        return QDir(tool->dataFolder()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+TEST_F(CreateDatabaseTest, LooksAsDesigned)
+{
+    auto* d = dialog();
+    EXPECT_EQ(d->windowTitle(), "Create New Database");
+    EXPECT_EQ(d->Label1->text(), "Name of College/Campus");
+    EXPECT_EQ(d->txtDatabaseName->toolTip(), "Enter the database name.");
+    EXPECT_EQ(d->cmdOK->text(), "OK");
+    EXPECT_EQ(d->cmdCancel->text(), "Exit");
+    QTest::keyClicks(d->txtDatabaseName, QString(35, 'n'));
+    EXPECT_EQ(d->txtDatabaseName->text().size(), 30);
+}
+
+TEST_F(CreateDatabaseTest, EscapeDoesNotCloseIt)
+{
+    auto* d = dialog();
+    QTest::keyClick(d, Qt::Key_Escape);
+    QTest::keyClick(d->txtDatabaseName, Qt::Key_Escape);
+    EXPECT_TRUE(isLoaded("frmDatabase"));
+    EXPECT_TRUE(d->isVisible());
+}
+
+class EmptyName : public CreateDatabaseTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EmptyName, AsksForANameInAPlainBox)
+{
+    auto* d = typeAndOk(QString::fromLatin1(GetParam()));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Please enter a Database name.");
+    EXPECT_EQ(boxes.shown[0].icon, msg::Icon::None) << "the plain system box, not the tool's own";
+    EXPECT_TRUE(isLoaded("frmDatabase"));
+    EXPECT_EQ(shell::ctx().ChosenDatabaseName, QString::fromLatin1(GetParam()));
+    EXPECT_TRUE(dataFiles().isEmpty());
+    (void)d;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, EmptyName, ::testing::Values("", "   "));
+
+TEST_F(CreateDatabaseTest, CopiesTheTemplateUnderTheTrimmedName)
+{
+    typeAndOk("  St. Mary  ");
+    EXPECT_TRUE(boxes.shown.empty());
+    const QString made = tool->dataFolder() + "/St. Mary.mdb";
+    EXPECT_EQ(dataFiles(), QStringList{"St. Mary.mdb"});
+    EXPECT_EQ(digest(made), digest(shell::templatePath()));
+    const auto& c = shell::ctx();
+    EXPECT_EQ(c.DatabaseName, "St. Mary");
+    EXPECT_EQ(c.DatabasePath, made);
+    EXPECT_EQ(c.ChosenDatabaseName, "  St. Mary  ");
+    EXPECT_FALSE(isLoaded("frmDatabase"));
+    // The copy is a survey database that opens with the password.
+    EXPECT_NO_THROW(testsupport::query(made, "select count(*) as n from tbl_SETAAccreditation"));
+}
+
+TEST_F(CreateDatabaseTest, MissingDataFolderIsCreatedFirst)
+{
+    ASSERT_TRUE(QDir(tool->dataFolder()).removeRecursively());
+    typeAndOk("Fresh");
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(QFile::exists(tool->dataFolder() + "/Fresh.mdb"));
+}
+
+struct RefusedName {
+    const char* label;
+    const char* typed;
+};
+void PrintTo(const RefusedName& c, std::ostream* os) { *os << c.label; }
+
+class RefusedNameTest : public CreateDatabaseTest, public ::testing::WithParamInterface<RefusedName> {};
+
+// A taken name, and names that would lead out of the data folder, are all
+// refused with the same message; nothing is written anywhere.
+TEST_P(RefusedNameTest, IsRefusedAndTheBoxEmptied)
+{
+    const QString existing = tool->newSurvey("Taken");
+    testsupport::execute(existing, "update tbl_GeneralInformation set SurveyYear = '2013'");
+    const QByteArray before = digest(existing);
+    QDir(tool->dataFolder()).mkdir("sub");
+
+    auto* d = typeAndOk(QString::fromLatin1(GetParam().typed));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "This database name already exists. Please supply another name.");
+    EXPECT_EQ(boxes.shown[0].title, "User Message");
+    EXPECT_EQ(d->txtDatabaseName->text(), "");
+    EXPECT_TRUE(isLoaded("frmDatabase"));
+    EXPECT_EQ(digest(existing), before);
+    EXPECT_EQ(dataFiles(), QStringList{"Taken.mdb"});
+    EXPECT_TRUE(QDir(tool->dataFolder() + "/sub").isEmpty());
+    EXPECT_FALSE(QFile::exists(tool->path() + "/evil.mdb"));
+    EXPECT_EQ(shell::ctx().DatabasePath, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, RefusedNameTest,
+                         ::testing::Values(RefusedName{"Taken", "Taken"}, RefusedName{"TakenBlanks", " Taken "},
+                                           RefusedName{"Slash", "sub/inner"}, RefusedName{"Backslash", "sub\\inner"},
+                                           RefusedName{"Parent", "../evil"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A failed copy is reported and the dialog stays; no part of a file is left.
+TEST_F(CreateDatabaseTest, MissingTemplateIsReportedAndLeavesNothing)
+{
+    ASSERT_TRUE(QFile::remove(shell::templatePath()));
+    typeAndOk("Nowhere");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].title.startsWith("Error : "));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmDatabase"));
+    EXPECT_EQ(boxes.shown[0].icon, msg::Icon::Error);
+    EXPECT_TRUE(isLoaded("frmDatabase"));
+    EXPECT_TRUE(dataFiles().isEmpty());
+    EXPECT_EQ(shell::ctx().DatabasePath, "");
+    EXPECT_EQ(shell::ctx().DatabaseName, "");
+}
+
+TEST_F(CreateDatabaseTest, DataFolderThatCannotBeMadeIsReported)
+{
+    ASSERT_TRUE(QDir(tool->dataFolder()).removeRecursively());
+    QFile blocker(tool->dataFolder());  // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    typeAndOk("Blocked");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].title.startsWith("Error : "));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmDatabase"));
+    EXPECT_TRUE(isLoaded("frmDatabase"));
+    EXPECT_EQ(shell::ctx().DatabasePath, "");
+}
+
+TEST_F(CreateDatabaseTest, CopyReplacesNothingHalfWay)
+{
+    // The copy routine itself: a target in a missing folder fails cleanly.
+    const QString to = tool->path() + "/missing/x.mdb";
+    EXPECT_THROW(shell::copyFileWhole(shell::templatePath(), to), platform::Error);
+    EXPECT_FALSE(QFile::exists(to));
+    const QString ok = tool->path() + "/copy.mdb";
+    shell::copyFileWhole(shell::templatePath(), ok);
+    EXPECT_EQ(digest(ok), digest(shell::templatePath()));
+}
+
+TEST_F(CreateDatabaseTest, ExitClosesEveryWindow)
+{
+    auto* d = dialog();
+    d->cmdCancel->click();
+    EXPECT_FALSE(isLoaded("frmDatabase"));
+    EXPECT_TRUE(dataFiles().isEmpty());
+}

@@ -1,0 +1,500 @@
+// The main menu: the site header in Edit mode, site identification in Add
+// mode (options, the three lookups, Continue), and the page buttons.
+#include "support/TestSupport.h"
+
+#include "platform/forms/Form.h"
+#include "shell/CaptureContext.h"
+#include "shell/frmMainMenu.h"
+
+#include <QAbstractItemView>
+#include <QTest>
+#include <algorithm>
+
+using shell::frmMainMenu;
+using shell::LookupCombo;
+
+namespace {
+
+bool isLoaded(const QString& name)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return forms::Registry::instance().isLoaded(name);
+}
+
+// A stand-in for a page window that this test program does not hold.
+class FakePage : public forms::Form {
+public:
+    explicit FakePage(const QString& name) : forms::Form(name) {}
+};
+
+void provideFakePage(const QString& name)
+{
+    auto& r = forms::Registry::instance();
+    if (!r.has(name))
+        r.add(name, [name] { return static_cast<forms::Form*>(new FakePage(name)); });
+}
+
+// Opens the drop-down list and picks the item as a user would.
+void choose(LookupCombo* combo, const QString& text)
+{
+    const int at = combo->findText(text);
+    ASSERT_GE(at, 0) << "not offered: " << text.toStdString();
+    combo->showPopup();
+    combo->view()->setCurrentIndex(combo->model()->index(at, 0));
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    ASSERT_EQ(combo->currentIndex(), at);
+}
+
+QStringList items(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+} // namespace
+
+class MainMenuTest : public testsupport::AppTest {
+protected:
+    struct LookupSite {
+        double college = 0, campus = 0;
+        QString collegeName, campusName, province;
+        int siteType = 0;
+    };
+
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        dbPath = tool->newSurvey("Menu");
+        shell::ctx().DatabasePath = dbPath;
+    }
+
+    frmMainMenu* open(const QString& mode)
+    {
+        shell::ctx().EditMode = mode;
+        EXPECT_TRUE(forms::showForm("frmMainMenu"));
+        return forms::form<frmMainMenu>("frmMainMenu");
+    }
+
+    // A site of the lookup list, with the names the menu shows for it.
+    LookupSite lookupSite(int siteType) const
+    {
+        const auto r = rows("select c.CollegeEmisNumber, c.CampusEmisNumber, c.CollegeName, c.CampusName, p.province as Province "
+                            "from lst_college c join lst_Province p on p.ProvinceCD = c.ProvinceCD "
+                            "where c.SiteType = ? and c.ProvinceCD < 10 order by c.CollegeEmisNumber, c.CampusEmisNumber",
+                            {siteType});
+        EXPECT_FALSE(r.empty()) << "the template offers no site of type " << siteType;
+        LookupSite s;
+        if (r.empty())
+            return s;
+        s.college = r[0].value("CollegeEmisNumber").toDouble();
+        s.campus = r[0].value("CampusEmisNumber").toDouble();
+        s.collegeName = r[0].value("CollegeName").toString();
+        s.campusName = r[0].value("CampusName").toString();
+        s.province = r[0].value("Province").toString();
+        s.siteType = siteType;
+        return s;
+    }
+
+    void stamp(double campus)
+    {
+        testsupport::execute(dbPath, "update tbl_GeneralInformation set SurveyYear = '2013' where CampusEmisNumber = ?",
+                             {campus});
+    }
+
+    int stampedRows(double campus) const
+    {
+        return int(rows("select * from tbl_GeneralInformation where CampusEmisNumber = ? and SurveyYear = '2013'",
+                        {campus})
+                       .size());
+    }
+
+    // Site type, province, college, campus: the whole identification.
+    void identify(frmMainMenu* m, const LookupSite& s)
+    {
+        (s.siteType == 1 ? m->optHO : m->optCampus)->click();
+        choose(m->cboProvince, s.province);
+        choose(m->cboCollege, s.collegeName);
+        choose(m->cboCampus, s.campusName);
+    }
+
+    static bool menusEnabled(frmMainMenu* m) { return m->Frame3->isEnabled() && m->Frame4->isEnabled(); }
+    static bool menusDisabled(frmMainMenu* m) { return !m->Frame3->isEnabled() && !m->Frame4->isEnabled(); }
+};
+
+TEST_F(MainMenuTest, EditModeShowsTheSiteHeaderAndTheMenus)
+{
+    const LookupSite s = lookupSite(2);
+    stamp(s.campus);
+    auto& c = shell::ctx();
+    c.CollegeEmis = s.college;
+    c.CampusEmis = s.campus;
+    auto* m = open("Edit");
+
+    const auto reg = rows("select g.CollegeName, g.CampusName, p.province as Province from tbl_GeneralInformation g "
+                          "join lst_Province p on p.ProvinceCD = g.ProvinceCD where g.CampusEmisNumber = ?",
+                          {s.campus});
+    ASSERT_FALSE(reg.empty());
+    EXPECT_EQ(m->windowTitle(), "Main Menu");
+    EXPECT_EQ(m->Frame1->title(), reg[0].value("CollegeName").toString());
+    EXPECT_EQ(m->cboCollege->text(), reg[0].value("CollegeName").toString());
+    EXPECT_EQ(m->cboCampus->text(), reg[0].value("CampusName").toString());
+    EXPECT_EQ(m->cboProvince->text(), reg[0].value("Province").toString());
+    EXPECT_EQ(m->txtColEmis->text(), shell::emisText(s.college));
+    EXPECT_EQ(m->txtCamEmis->text(), shell::emisText(s.campus));
+    EXPECT_TRUE(m->optCampus->isChecked());
+    EXPECT_FALSE(m->Frame1->isEnabled());
+    EXPECT_TRUE(menusEnabled(m));
+    EXPECT_EQ(c.ActiveSurveyYear, 2013);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// The menu opens even when its site header cannot be read.
+TEST_F(MainMenuTest, HeaderFailureIsReportedOnceAndTheMenuOpens)
+{
+    testsupport::execute(dbPath, "drop table lst_Province");
+    auto& c = shell::ctx();
+    c.CollegeEmis = 111;
+    c.CampusEmis = 222;
+    auto* m = open("Edit");
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: GetSiteHeader"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmMainMenu"));
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_TRUE(menusEnabled(m));
+}
+
+TEST_F(MainMenuTest, ADatabaseThatDoesNotOpenIsReportedOnlyByTheConnection)
+{
+    shell::ctx().DatabasePath = tool->dataFolder() + "/Gone.mdb";
+    auto* m = open("Edit");
+    ASSERT_NE(m, nullptr);
+    ASSERT_FALSE(boxes.shown.empty());
+    for (const auto& b : boxes.shown)
+        EXPECT_TRUE(b.text.contains("Procedure: Database Access Error")) << b.text.toStdString();
+    EXPECT_TRUE(m->isVisible());
+}
+
+TEST_F(MainMenuTest, AddModeStartsWithNothingChosen)
+{
+    auto* m = open("Add");
+    EXPECT_EQ(m->Frame1->title(), "Select a college or campus");
+    EXPECT_TRUE(m->Frame1->isEnabled());
+    EXPECT_TRUE(menusDisabled(m));
+    EXPECT_FALSE(m->optHO->isChecked());
+    EXPECT_FALSE(m->optCampus->isChecked());
+    for (LookupCombo* cbo : {m->cboProvince, m->cboCollege, m->cboCampus}) {
+        EXPECT_FALSE(cbo->hasChoice());
+        EXPECT_EQ(cbo->text(), "");
+        EXPECT_FALSE(cbo->isEditable());
+    }
+    EXPECT_EQ(shell::ctx().ActiveSurveyYear, 2013);
+}
+
+TEST_F(MainMenuTest, AddModeAfterAnEarlierSiteKeepsOnlyItsType)
+{
+    const LookupSite s = lookupSite(1);
+    stamp(s.campus);
+    auto& c = shell::ctx();
+    c.CollegeEmis = s.college;
+    c.CampusEmis = s.campus;
+    auto* m = open("Add");
+    EXPECT_TRUE(m->optHO->isChecked());
+    EXPECT_EQ(m->cboProvince->text(), "");
+    EXPECT_EQ(m->cboCollege->text(), "");
+    EXPECT_EQ(m->cboCampus->text(), "");
+    EXPECT_EQ(m->txtColEmis->text(), "");
+    EXPECT_EQ(m->txtCamEmis->text(), "");
+    EXPECT_EQ(m->Frame1->title(), "Select a college or campus");
+}
+
+TEST_F(MainMenuTest, OffersOnlyProvincesBelowTenByName)
+{
+    auto* m = open("Add");
+    QStringList expected;
+    for (const auto& r : rows("select province from lst_province where provincecd < 10 order by province"))
+        expected << r.value("province").toString();
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(items(m->cboProvince), expected);
+    const auto high = rows("select province from lst_province where provincecd >= 10");
+    for (const auto& r : high)
+        EXPECT_FALSE(items(m->cboProvince).contains(r.value("province").toString()));
+}
+
+TEST_F(MainMenuTest, ProvinceBeforeSiteTypeAsksForTheType)
+{
+    const LookupSite s = lookupSite(2);
+    auto* m = open("Add");
+    choose(m->cboProvince, s.province);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Please indicate if you are a central office or campus site");
+    EXPECT_EQ(m->cboCollege->count(), 0);
+}
+
+// The whole road of a new site: type, province, college, campus, Continue.
+TEST_F(MainMenuTest, AddModeIdentifiesAndStampsANewSite)
+{
+    const LookupSite s = lookupSite(2);
+    ASSERT_EQ(stampedRows(s.campus), 0);
+    auto* m = open("Add");
+
+    m->optCampus->click();
+    choose(m->cboProvince, s.province);
+    QStringList colleges;
+    for (const auto& r : rows("select distinct CollegeName from lst_college where SiteType = 2 and ProvinceCD = "
+                              "(select ProvinceCD from lst_college where CampusEmisNumber = ?)",
+                              {s.campus}))
+        colleges << r.value("CollegeName").toString();
+    QStringList offered = items(m->cboCollege);
+    offered.sort();
+    colleges.sort();
+    EXPECT_EQ(offered, colleges);
+    EXPECT_FALSE(m->cboCollege->hasChoice()) << "filling the list chooses nothing";
+
+    choose(m->cboCollege, s.collegeName);
+    QStringList campuses;
+    for (const auto& r : rows("select CampusName from lst_college where CollegeEmisNumber = ? and SiteType = 2",
+                              {s.college}))
+        campuses << r.value("CampusName").toString();
+    offered = items(m->cboCampus);
+    offered.sort();
+    campuses.sort();
+    EXPECT_EQ(offered, campuses);
+    EXPECT_FALSE(m->cmdContinue->isYellow());
+
+    choose(m->cboCampus, s.campusName);
+    EXPECT_EQ(m->txtColEmis->text(), shell::emisText(s.college));
+    EXPECT_EQ(m->txtCamEmis->text(), shell::emisText(s.campus));
+    EXPECT_TRUE(m->cmdContinue->isYellow());
+    EXPECT_TRUE(menusDisabled(m));
+
+    m->cmdContinue->click();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(stampedRows(s.campus), 1);
+    const auto& c = shell::ctx();
+    EXPECT_EQ(c.CollegeEmis, s.college);
+    EXPECT_EQ(c.CampusEmis, s.campus);
+    EXPECT_FALSE(m->Frame1->isEnabled());
+    EXPECT_TRUE(menusEnabled(m));
+    EXPECT_FALSE(m->cmdContinue->isYellow());
+
+    // Coming back to the menu (as when the About box closes) keeps the site.
+    m->Form_Activate();
+    EXPECT_TRUE(menusEnabled(m));
+    EXPECT_EQ(c.EditMode, "Edit");
+}
+
+TEST_F(MainMenuTest, ContinueForAStampedSiteSaysItExists)
+{
+    const LookupSite s = lookupSite(2);
+    stamp(s.campus);
+    auto* m = open("Add");
+    identify(m, s);
+    m->cmdContinue->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              "The campus or college that you have selected already exists in the database. Return to the "
+              "institution list and select the institution for editing.");
+    EXPECT_TRUE(menusDisabled(m));
+    EXPECT_EQ(shell::ctx().CampusEmis, 0.0);
+}
+
+// Continue stamps the register row the template brought; a site without one
+// is still opened, but is on no list afterwards.
+TEST_F(MainMenuTest, ContinueForASiteWithoutRegisterRowStampsNothing)
+{
+    const LookupSite s = lookupSite(2);
+    testsupport::execute(dbPath, "delete from tbl_GeneralInformation where CampusEmisNumber = ?", {s.campus});
+    auto* m = open("Add");
+    identify(m, s);
+    m->cmdContinue->click();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(menusEnabled(m));
+    EXPECT_EQ(shell::ctx().CampusEmis, s.campus);
+    EXPECT_TRUE(rows("select * from tbl_GeneralInformation where SurveyYear = '2013'").empty());
+}
+
+TEST_F(MainMenuTest, ContinueWithNoSiteIdentifiedDoesNothing)
+{
+    auto* m = open("Add");
+    m->cmdContinue->click();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(menusDisabled(m));
+    EXPECT_TRUE(rows("select * from tbl_GeneralInformation where SurveyYear = '2013'").empty());
+}
+
+TEST_F(MainMenuTest, CampusWithNoCollegeChosenAsksForTheCollege)
+{
+    const LookupSite s = lookupSite(2);
+    auto* m = open("Add");
+    m->optCampus->click();
+    choose(m->cboProvince, s.province);
+    choose(m->cboCollege, s.collegeName);
+    m->cboProvince->showPopup();  // opening the province list clears the colleges
+    m->cboProvince->hidePopup();
+    EXPECT_EQ(m->cboCollege->count(), 0);
+    ASSERT_GT(m->cboCampus->count(), 0);
+    choose(m->cboCampus, s.campusName);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "You must select a college before you can select a site");
+    EXPECT_EQ(m->txtCamEmis->text(), "");
+}
+
+TEST_F(MainMenuTest, TypedKeysDoNotChangeAChoice)
+{
+    const LookupSite s = lookupSite(2);
+    auto* m = open("Add");
+    m->optCampus->click();
+    // A key that would find another province if typing searched the list.
+    QString other;
+    for (const QString& p : items(m->cboProvince))
+        if (!p.isEmpty() && p.front() != s.province.front())
+            other = p.left(1);
+    ASSERT_FALSE(other.isEmpty());
+
+    QTest::keyClicks(m->cboProvince, s.province.left(3));
+    EXPECT_FALSE(m->cboProvince->hasChoice());
+    choose(m->cboProvince, s.province);
+    const int chosen = m->cboProvince->currentIndex();
+    QTest::keyClicks(m->cboProvince, other);
+    EXPECT_EQ(m->cboProvince->currentIndex(), chosen);
+    m->cboProvince->showPopup();
+    QTest::keyClicks(m->cboProvince->view(), other);
+    QTest::keyClick(m->cboProvince->view(), Qt::Key_Return);
+    EXPECT_EQ(m->cboProvince->currentIndex(), chosen);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(MainMenuTest, OptionClickEmptiesTheIdentification)
+{
+    const LookupSite s = lookupSite(2);
+    auto* m = open("Add");
+    identify(m, s);
+    const int provinces = m->cboProvince->count();
+    m->optHO->click();
+    EXPECT_EQ(m->cboProvince->text(), "");
+    EXPECT_EQ(m->cboProvince->count(), provinces) << "the province list stays";
+    EXPECT_EQ(m->cboCollege->count(), 0);
+    EXPECT_EQ(m->cboCampus->count(), 0);
+    EXPECT_EQ(m->cboCampus->text(), "");
+    EXPECT_EQ(m->txtColEmis->text(), "");
+    EXPECT_EQ(m->txtCamEmis->text(), "");
+}
+
+// The student menu: sixteen buttons in three columns read top to bottom,
+// each opening its page by name and closing the menu.
+struct LearnerCase {
+    int index;
+    const char* caption;
+    const char* form;
+};
+void PrintTo(const LearnerCase& c, std::ostream* os) { *os << c.caption; }
+
+class LearnerButton : public MainMenuTest, public ::testing::WithParamInterface<LearnerCase> {};
+
+TEST_P(LearnerButton, OpensItsPageAndClosesTheMenu)
+{
+    const LearnerCase& lc = GetParam();
+    provideFakePage(lc.form);
+    openSite(111, 222, "Learner");
+    auto* m = open("Edit");
+    QPushButton* b = m->cmdLearner.at(std::size_t(lc.index));
+    EXPECT_EQ(b->text(), lc.caption);
+    b->click();
+    forms::Form* page = forms::Registry::instance().loaded(lc.form);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(isLoaded("frmMainMenu"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, LearnerButton,
+                         ::testing::Values(LearnerCase{0, "2.1 - 2.2", "frmPage4"}, LearnerCase{1, "3.8", "frmPage8"},
+                                           LearnerCase{2, "3.15", "frmPage12_2"}, LearnerCase{3, "3.10", "frmPage9_1"},
+                                           LearnerCase{4, "2.3 - 2.4", "frmStudentTotal"},
+                                           LearnerCase{5, "3.9", "frmPage9"}, LearnerCase{6, "3.16", "frmPage9_10"},
+                                           LearnerCase{7, "2.5", "frmPage3"}, LearnerCase{8, "3.17", "frmPage9_10_1"},
+                                           LearnerCase{9, "3.18", "frmPage14"},
+                                           LearnerCase{10, "3.1 - 3.4", "frmPage5"},
+                                           LearnerCase{11, "3.11 - 3.13", "frmOtherProgrammes"},
+                                           LearnerCase{12, "3.19", "frmPage13"}, LearnerCase{13, "3.14", "frmPage12_1"},
+                                           LearnerCase{14, "3.5 - 3.7", "frmPage6_1"},
+                                           LearnerCase{15, "Annexure A", "frmAnnexure2"}),
+                         [](const auto& info) { return "Index" + std::to_string(info.param.index); });
+
+TEST_F(MainMenuTest, StudentMenuReadsInQuestionnaireOrder)
+{
+    auto* m = open("Edit");
+    std::vector<QPushButton*> buttons(m->cmdLearner.begin(), m->cmdLearner.end());
+    std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) {
+        return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y());
+    });
+    QStringList order;
+    for (QPushButton* b : buttons)
+        order << b->text();
+    EXPECT_EQ(order, (QStringList{"2.1 - 2.2", "2.3 - 2.4", "2.5", "3.1 - 3.4", "3.5 - 3.7", "3.8", "3.9", "3.10",
+                                  "3.11 - 3.13", "3.14", "3.15", "3.16", "3.17", "3.18", "3.19", "Annexure A"}));
+}
+
+struct SiteButton {
+    const char* label;
+    QPushButton* frmMainMenu::*button;
+    const char* form;
+};
+void PrintTo(const SiteButton& c, std::ostream* os) { *os << c.label; }
+
+class SitePageButton : public MainMenuTest, public ::testing::WithParamInterface<SiteButton> {};
+
+// General Information, Hostels and Staff Summary need a site.
+TEST_P(SitePageButton, ActsOnlyWithBothEmisNumbers)
+{
+    const SiteButton& sb = GetParam();
+    provideFakePage(sb.form);
+    auto* m = open("Edit");
+    auto& c = shell::ctx();
+    c.CollegeEmis = 111;
+    c.CampusEmis = 0;
+    (m->*sb.button)->click();
+    EXPECT_FALSE(isLoaded(sb.form));
+    EXPECT_TRUE(isLoaded("frmMainMenu"));
+
+    c.CampusEmis = 222;
+    (m->*sb.button)->click();
+    EXPECT_TRUE(isLoaded(sb.form));
+    EXPECT_FALSE(isLoaded("frmMainMenu"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, SitePageButton,
+                         ::testing::Values(SiteButton{"General", &frmMainMenu::cmdGeneral, "frmPage2"},
+                                           SiteButton{"Hostel", &frmMainMenu::cmdHostel, "frmHostels"},
+                                           SiteButton{"StaffSummary", &frmMainMenu::cmdStafffSummary, "frmPage4"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(MainMenuTest, ButtonsOfWindowsNotInThisBuildLeaveTheMenuOpen)
+{
+    openSite(111, 222, "Later");
+    auto* m = open("Edit");
+    EXPECT_EQ(m->cmdStaff->text(), "Individual Staff Data");
+    EXPECT_EQ(m->cmdPrintSurvey->text(), "Print Campus Survey");
+    m->cmdStaff->click();
+    m->cmdPrintSurvey->click();
+    EXPECT_TRUE(isLoaded("frmMainMenu"));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(printed->jobs.empty());
+}
+
+TEST_F(MainMenuTest, ListReturnsToTheSiteList)
+{
+    auto* m = open("Edit");
+    m->cmdList->click();
+    EXPECT_TRUE(isLoaded("frmSelectCollege"));
+    EXPECT_FALSE(isLoaded("frmMainMenu"));
+}
+
+TEST_F(MainMenuTest, ExitClosesEveryWindow)
+{
+    auto* m = open("Add");
+    m->cmdExit->click();
+    EXPECT_FALSE(isLoaded("frmMainMenu"));
+}

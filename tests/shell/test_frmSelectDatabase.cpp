@@ -1,0 +1,477 @@
+// The start-up window and the About box, driven as a user would: ticks,
+// list picks, Browse, Continue, and the create dialog shown over it.
+#include "support/TestSupport.h"
+
+#include "platform/forms/Form.h"
+#include "shell/CaptureContext.h"
+#include "shell/ToolFolder.h"
+#include "shell/frmAbout.h"
+#include "shell/frmDatabase.h"
+#include "shell/frmSelectDatabase.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using shell::frmSelectDatabase;
+
+namespace {
+
+const QString kStart = QStringLiteral("frmSelectDatabase");
+const QString kSites = QStringLiteral("frmSelectCollege");
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+bool isLoaded(const QString& name)
+{
+    settle();
+    return forms::Registry::instance().isLoaded(name);
+}
+
+// Runs `act` on the named window once it is shown (inside its modal loop);
+// gives up, unloading it, when it does not come up.
+void whenShown(const QString& name, std::function<void(forms::Form*)> act)
+{
+    auto* timer = new QTimer;
+    auto deadline = std::make_shared<QDeadlineTimer>(5000);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline, name, act] {
+        forms::Form* f = forms::Registry::instance().loaded(name);
+        if (f && f->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            act(f);
+        } else if (deadline->hasExpired()) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << name.toStdString() << " was never shown";
+            if (f)
+                f->Unload();
+        }
+    });
+    timer->start();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+} // namespace
+
+class SelectDatabaseTest : public testsupport::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        frmSelectDatabase::storePath(QString());
+        frmSelectDatabase::fileDialogHook = {};
+    }
+    void TearDown() override
+    {
+        frmSelectDatabase::fileDialogHook = {};
+        AppTest::TearDown();
+    }
+
+    frmSelectDatabase* start()
+    {
+        EXPECT_TRUE(forms::showForm(kStart));
+        return forms::form<frmSelectDatabase>(kStart);
+    }
+
+    static QStringList listed(frmSelectDatabase* w)
+    {
+        QStringList items;
+        for (int i = 0; i < w->lstFiles->count(); ++i)
+            items << w->lstFiles->item(i)->text();
+        return items;
+    }
+
+    // A file in the data folder that is not a survey database.
+    QString junkSurvey(const QString& name)
+    {
+        const QString path = tool->dataFolder() + "/" + name + ".mdb";
+        writeFile(path, QByteArray(4096, 'x'));
+        return path;
+    }
+
+    std::vector<QString> texts() const
+    {
+        std::vector<QString> out;
+        for (const auto& b : boxes.shown)
+            out.push_back(b.text);
+        return out;
+    }
+    QString lastText() const { return boxes.shown.empty() ? QString() : boxes.shown.back().text; }
+    bool shownReport(const QString& procedure) const
+    {
+        for (const auto& b : boxes.shown)
+            if (b.title.startsWith("Error : ") && b.text.contains("Procedure: " + procedure))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(SelectDatabaseTest, StartsWithCaptionDisabledListAndRememberedPath)
+{
+    frmSelectDatabase::storePath("/somewhere/Remembered.mdb");
+    auto* w = start();
+    EXPECT_EQ(w->windowTitle(), "ORV Annual Survey 2013 (Dept of Velkin)");
+    EXPECT_EQ(w->size(), QSize(forms::Form::twips(7440), forms::Form::twips(7305)));
+    EXPECT_FALSE(w->lstFiles->isEnabled());
+    EXPECT_TRUE(w->txtpath->isReadOnly());
+    EXPECT_EQ(w->txtpath->text(), "/somewhere/Remembered.mdb");
+    EXPECT_EQ(w->chkNew->text(), "Start a New Database ");
+    EXPECT_EQ(w->cmdExit->text(), "Exit ");
+    EXPECT_EQ(w->Frame5->title(), "Select your 2013 College/ Campus Database");
+    EXPECT_FALSE(w->cmdContinue->isYellow());
+}
+
+// Which files of the data folder are offered, and under which name.
+TEST_F(SelectDatabaseTest, ListsOnlyLowerCaseMdbFilesUnderTheirWholeName)
+{
+    tool->newSurvey("Alpha");
+    tool->newSurvey("St. Mary");
+    tool->newSurvey("a.b.c");
+    writeFile(tool->dataFolder() + "/UPPER.MDB", "x");
+    writeFile(tool->dataFolder() + "/Mixed.Mdb", "x");
+    writeFile(tool->dataFolder() + "/notes.txt", "x");
+    writeFile(tool->dataFolder() + "/old.mdb.bak", "x");
+    QDir(tool->dataFolder()).mkdir("Folder.mdb");
+
+    auto* w = start();
+    QStringList items = listed(w);
+    items.sort();
+    EXPECT_EQ(items, (QStringList{"Alpha", "St. Mary", "a.b.c"}));
+}
+
+TEST_F(SelectDatabaseTest, MissingDataFolderIsCreatedAndNothingListed)
+{
+    ASSERT_TRUE(QDir(tool->dataFolder()).removeRecursively());
+    auto* w = start();
+    EXPECT_TRUE(QDir(tool->dataFolder()).exists());
+    EXPECT_EQ(w->lstFiles->count(), 0);
+}
+
+TEST_F(SelectDatabaseTest, ExistingWithEmptyFolderSaysSoAndUnticks)
+{
+    auto* w = start();
+    w->chkExisting->click();
+    EXPECT_EQ(texts(), std::vector<QString>{"You have no existing databases on this computer."});
+    EXPECT_EQ(boxes.shown.back().title, "User Message");
+    EXPECT_FALSE(w->chkExisting->isChecked());
+}
+
+// The three ticks act as one choice of three or none; Continue is yellow
+// when a choice is ready.
+TEST_F(SelectDatabaseTest, TicksExcludeEachOtherAndMarkContinue)
+{
+    tool->newSurvey("Alpha");
+    auto* w = start();
+
+    w->chkNew->click();
+    EXPECT_TRUE(w->cmdContinue->isYellow());
+    EXPECT_FALSE(w->lstFiles->isEnabled());
+
+    w->chNetwork->click();
+    EXPECT_TRUE(w->chNetwork->isChecked());
+    EXPECT_FALSE(w->chkNew->isChecked());
+    EXPECT_TRUE(w->cmdContinue->isYellow()) << "switching choice keeps Continue ready";
+
+    w->chkExisting->click();
+    EXPECT_TRUE(w->chkExisting->isChecked());
+    EXPECT_FALSE(w->chNetwork->isChecked());
+    EXPECT_TRUE(w->lstFiles->isEnabled());
+    EXPECT_FALSE(w->cmdContinue->isYellow()) << "no database picked yet";
+
+    w->lstFiles->setCurrentRow(0);
+    EXPECT_TRUE(w->cmdContinue->isYellow());
+    EXPECT_EQ(shell::ctx().ChosenDatabaseName, "Alpha");
+
+    w->chkNew->click();
+    EXPECT_FALSE(w->chkExisting->isChecked());
+    EXPECT_FALSE(w->lstFiles->isEnabled());
+    EXPECT_TRUE(w->lstFiles->selectedItems().isEmpty());
+
+    w->chkNew->click();  // unticked: nothing is ready
+    EXPECT_FALSE(w->cmdContinue->isYellow());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A listed name with "." in it opens that very file, and a list pick
+// leaves the remembered path empty.
+TEST_F(SelectDatabaseTest, ListPickWithDotOpensTheExactFileAndForgetsThePath)
+{
+    const QString file = tool->newSurvey("St. Mary");
+    frmSelectDatabase::storePath("/old/Remembered.mdb");
+    auto* w = start();
+    w->chkExisting->click();
+    const QRect at = w->lstFiles->visualItemRect(w->lstFiles->item(0));
+    QTest::mouseClick(w->lstFiles->viewport(), Qt::LeftButton, {}, at.center());
+    ASSERT_EQ(w->lstFiles->selectedItems().size(), 1);
+    EXPECT_EQ(shell::ctx().ChosenDatabaseName, "St. Mary");
+
+    w->cmdContinue->click();
+    EXPECT_TRUE(boxes.shown.empty()) << lastText().toStdString();
+    EXPECT_EQ(QFileInfo(shell::ctx().DatabasePath).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+    EXPECT_EQ(shell::ctx().DatabaseName, "St. Mary");
+    EXPECT_TRUE(isLoaded(kSites));
+    EXPECT_FALSE(isLoaded(kStart));
+    EXPECT_EQ(frmSelectDatabase::storedPath(), "");
+
+    // The next start shows an empty path box.
+    forms::Registry::instance().unloadAll();
+    EXPECT_EQ(start()->txtpath->text(), "");
+}
+
+TEST_F(SelectDatabaseTest, ListedFileThatIsNoSurveyIsRefusedAndTheWindowStays)
+{
+    junkSurvey("Broken");
+    auto* w = start();
+    w->chkExisting->click();
+    w->lstFiles->setCurrentRow(0);
+    w->cmdContinue->click();
+
+    EXPECT_TRUE(shownReport("Database Access Error"));
+    EXPECT_EQ(lastText(), "The database you have selected is not an ORV database or it no longer exists.");
+    EXPECT_EQ(shell::ctx().DatabasePath, "");
+    EXPECT_FALSE(w->cmdContinue->isYellow());
+    EXPECT_TRUE(isLoaded(kStart));
+    EXPECT_FALSE(isLoaded(kSites));
+}
+
+// After a failed pick, taking the pick back leaves the path box to decide,
+// rather than probing the failed file again.
+TEST_F(SelectDatabaseTest, PickTakenBackAfterAFailedProbeUsesThePathBox)
+{
+    junkSurvey("Broken");
+    auto* w = start();
+    w->chkExisting->click();
+    w->lstFiles->setCurrentRow(0);
+    w->cmdContinue->click();
+    boxes.shown.clear();
+
+    w->lstFiles->clearSelection();
+    w->cmdContinue->click();
+    EXPECT_EQ(texts(), std::vector<QString>{"Please select a database."});
+}
+
+// "Use an Existing Database" with no item picked takes the path box.
+TEST_F(SelectDatabaseTest, ExistingWithoutPickUsesThePathBox)
+{
+    tool->newSurvey("Alpha");
+    const QString elsewhere = tool->path() + "/Elsewhere.mdb";
+    ASSERT_TRUE(QFile::copy(shell::templatePath(), elsewhere));
+    {
+        auto* w = start();
+        w->chkExisting->click();
+        w->cmdContinue->click();
+        EXPECT_EQ(lastText(), "Please select a database.");
+        EXPECT_TRUE(isLoaded(kStart));
+    }
+    boxes.shown.clear();
+    forms::Registry::instance().unloadAll();
+
+    frmSelectDatabase::storePath(elsewhere);
+    auto* w = start();
+    w->chkExisting->click();
+    w->cmdContinue->click();
+    EXPECT_TRUE(boxes.shown.empty()) << lastText().toStdString();
+    EXPECT_EQ(shell::ctx().DatabasePath, elsewhere);
+    EXPECT_EQ(frmSelectDatabase::storedPath(), elsewhere);
+    EXPECT_TRUE(isLoaded(kSites));
+}
+
+TEST_F(SelectDatabaseTest, NothingChosenAsksForADatabase)
+{
+    auto* w = start();
+    w->cmdContinue->click();
+    EXPECT_EQ(texts(), std::vector<QString>{"Please select a database to continue."});
+    EXPECT_TRUE(isLoaded(kStart));
+}
+
+TEST_F(SelectDatabaseTest, NetworkTakesThePathBoxWithoutAProbe)
+{
+    {
+        auto* w = start();
+        w->chNetwork->click();
+        w->cmdContinue->click();
+        EXPECT_EQ(texts(), std::vector<QString>{"Please select a database to continue."});
+    }
+    boxes.shown.clear();
+    forms::Registry::instance().unloadAll();
+
+    const QString share = tool->newSurvey("Shared");
+    frmSelectDatabase::storePath(share);
+    auto* w = start();
+    w->chNetwork->click();
+    w->cmdContinue->click();
+    EXPECT_TRUE(boxes.shown.empty()) << lastText().toStdString();
+    EXPECT_EQ(shell::ctx().DatabasePath, share);
+    EXPECT_EQ(frmSelectDatabase::storedPath(), share);
+    EXPECT_TRUE(isLoaded(kSites));
+}
+
+TEST_F(SelectDatabaseTest, BrowseAcceptsASurveyAndContinueOpensIt)
+{
+    const QString chosen = tool->newSurvey("Browsed");
+    QString filterSeen;
+    frmSelectDatabase::fileDialogHook = [&](const QString& filter) {
+        filterSeen = filter;
+        return chosen;
+    };
+    auto* w = start();
+    w->cmdBrowse->click();
+    EXPECT_EQ(filterSeen, "Database Files (*.mdb)");
+    EXPECT_EQ(w->txtpath->text(), chosen);
+    EXPECT_EQ(shell::ctx().DatabasePath, chosen);
+
+    w->cmdContinue->click();  // nothing ticked: the browsed file stands
+    EXPECT_TRUE(boxes.shown.empty()) << lastText().toStdString();
+    EXPECT_EQ(shell::ctx().DatabasePath, chosen);
+    EXPECT_TRUE(isLoaded(kSites));
+    EXPECT_EQ(frmSelectDatabase::storedPath(), "") << "only a path-box or network choice is remembered";
+}
+
+struct BrowseCase {
+    const char* name;
+    bool junk;           // the dialog returns a file that is no survey
+    const char* message;  // the user message, if any
+};
+void PrintTo(const BrowseCase& c, std::ostream* os) { *os << c.name; }
+
+class BrowseRefusal : public SelectDatabaseTest, public ::testing::WithParamInterface<BrowseCase> {};
+
+TEST_P(BrowseRefusal, LeavesPathBoxAndDatabaseEmpty)
+{
+    const BrowseCase& c = GetParam();
+    frmSelectDatabase::storePath("/before/Remembered.mdb");
+    const QString file = c.junk ? junkSurvey("NotASurvey") : QString();
+    frmSelectDatabase::fileDialogHook = [&](const QString&) { return file; };
+    auto* w = start();
+    w->cmdBrowse->click();
+    EXPECT_EQ(w->txtpath->text(), "");
+    EXPECT_EQ(shell::ctx().DatabasePath, "");
+    if (*c.message)
+        EXPECT_EQ(lastText(), QString::fromLatin1(c.message));
+    else
+        EXPECT_TRUE(boxes.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, BrowseRefusal,
+                         ::testing::Values(BrowseCase{"Cancel", false, ""},
+                                           BrowseCase{"Foreign", true,
+                                                      "The database you have selected is not the correct database."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// "Start a New Database ": the create dialog comes up over the closed
+// start-up window; a database made there opens the site list.
+TEST_F(SelectDatabaseTest, NewDatabaseIsCreatedAndOpened)
+{
+    frmSelectDatabase::storePath("/before/Remembered.mdb");
+    auto* w = start();
+    w->chkNew->click();
+    bool startHidden = false;
+    whenShown("frmDatabase", [&](forms::Form* f) {
+        startHidden = !w->isVisible();
+        auto* d = static_cast<shell::frmDatabase*>(f);
+        QTest::keyClicks(d->txtDatabaseName, "  New Site ");
+        d->cmdOK->click();
+    });
+    w->cmdContinue->click();
+
+    EXPECT_TRUE(startHidden);
+    EXPECT_TRUE(boxes.shown.empty()) << lastText().toStdString();
+    const QString made = tool->dataFolder() + "/New Site.mdb";
+    EXPECT_TRUE(QFile::exists(made));
+    EXPECT_EQ(shell::ctx().DatabasePath, made);
+    EXPECT_EQ(shell::ctx().DatabaseName, "New Site");
+    EXPECT_EQ(shell::ctx().ChosenDatabaseName, "  New Site ");
+    EXPECT_TRUE(isLoaded(kSites));
+    EXPECT_FALSE(isLoaded(kStart));
+    EXPECT_FALSE(isLoaded("frmDatabase"));
+    EXPECT_EQ(frmSelectDatabase::storedPath(), "");
+}
+
+// In the running program the dialog is for a moment the only window shown:
+// its closing must not end the program before the site list is up.
+TEST_F(SelectDatabaseTest, ProgramRunsOnFromTheCreateDialogToTheSiteList)
+{
+    ASSERT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+    auto* w = start();
+    w->chkNew->click();
+    whenShown("frmDatabase", [](forms::Form* f) {
+        auto* d = static_cast<shell::frmDatabase*>(f);
+        QTest::keyClicks(d->txtDatabaseName, "Running");
+        d->cmdOK->click();
+    });
+    QObject scope;
+    bool siteListShown = false;
+    QTimer::singleShot(0, &scope, [w] { w->cmdContinue->click(); });
+    QTimer::singleShot(1000, &scope, [&] {
+        forms::Form* list = forms::Registry::instance().loaded(kSites);
+        siteListShown = list && list->isVisible();
+        QCoreApplication::exit(7);
+    });
+    EXPECT_EQ(QApplication::exec(), 7) << "the program ended when the dialog closed";
+    EXPECT_TRUE(siteListShown);
+    EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+}
+
+TEST_F(SelectDatabaseTest, ExitInTheCreateDialogEndsEverything)
+{
+    // A file accepted by Browse before must not be opened after Exit.
+    const QString browsed = tool->newSurvey("Browsed");
+    frmSelectDatabase::fileDialogHook = [&](const QString&) { return browsed; };
+    auto* w = start();
+    w->cmdBrowse->click();
+    w->chkNew->click();
+    whenShown("frmDatabase", [](forms::Form* f) { static_cast<shell::frmDatabase*>(f)->cmdCancel->click(); });
+    w->cmdContinue->click();
+
+    EXPECT_FALSE(isLoaded(kStart));
+    EXPECT_FALSE(isLoaded(kSites));
+    EXPECT_FALSE(isLoaded("frmDatabase"));
+    EXPECT_EQ(QDir(tool->dataFolder()).entryList(QDir::Files), QStringList{"Browsed.mdb"});
+}
+
+TEST_F(SelectDatabaseTest, DisclaimerShowsTheAboutBoxAndEscClosesIt)
+{
+    auto* w = start();
+    QString caption, disclaimer, version;
+    whenShown("frmAbout", [&](forms::Form* f) {
+        auto* about = static_cast<shell::frmAbout*>(f);
+        caption = about->windowTitle();
+        disclaimer = about->lblDisclaimer->text();
+        version = about->Label1->text();
+        QTest::keyClick(about, Qt::Key_Escape);
+    });
+    w->cmdAbout->click();
+    EXPECT_EQ(caption, "About ORV Annual Survey");
+    EXPECT_EQ(version, "Version 4 November 2013");
+    EXPECT_EQ(disclaimer,
+              "This product is supplied free of charge by the Department of Velkin. It is supplied 'as is' without "
+              "any warranty of any kind,  express or implied. The developers do not warrant that the operations of "
+              "the product will be uninterrupted or error free,  nor do they assume any responsibility or liability "
+              "whatsoever for any damages suffered as a result of the use of, or inability to use, the product.");
+    EXPECT_FALSE(isLoaded("frmAbout"));
+    EXPECT_TRUE(isLoaded(kStart));
+}
+
+TEST_F(SelectDatabaseTest, ExitClosesEveryWindow)
+{
+    auto* w = start();
+    w->cmdExit->click();
+    EXPECT_FALSE(isLoaded(kStart));
+}
