@@ -5,8 +5,6 @@
 #include "shell/CaptureContext.h"
 #include "shell/ToolFolder.h"
 
-#include <sqlcipher/sqlite3.h>
-
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -56,15 +54,15 @@ BENCHMARK(BM_OpenDatabaseConnection)->Unit(benchmark::kMillisecond)->Repetitions
 void BM_OpenWithPassphrase(benchmark::State& state)
 {
     BenchFolder folder;
-    const QByteArray path = QFile::encodeName(folder.survey);
-    const QByteArray key = folder.password.toUtf8();
     for (auto _ : state) {
-        sqlite3* h = nullptr;
-        sqlite3_open_v2(path.constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_key(h, key.constData(), int(key.size()));
-        if (sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
-            state.SkipWithError("the passphrase did not open the survey");
-        sqlite3_close_v2(h);
+        db::Connection conn;
+        try {
+            conn.OpenWithPassphrase(folder.survey, folder.password);
+        } catch (const db::DbError& e) {
+            state.SkipWithError(qPrintable(e.description()));
+            return;
+        }
+        conn.Close();
     }
 }
 BENCHMARK(BM_OpenWithPassphrase)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -193,7 +193,11 @@ Connection::Connection() : d(std::make_unique<Impl>()) {}
 
 Connection::~Connection() { Close(); }
 
-void Connection::Open(const QString& path, const QString& password)
+void Connection::Open(const QString& path, const QString& password) { open(path, password, true); }
+
+void Connection::OpenWithPassphrase(const QString& path, const QString& password) { open(path, password, false); }
+
+void Connection::open(const QString& path, const QString& password, bool derivedKey)
 {
     Close();
     d->path = path;
@@ -213,7 +217,7 @@ void Connection::Open(const QString& path, const QString& password)
     }
     try {
         const QByteArray salt = fileSalt(path);
-        if (salt.size() == SaltSize)
+        if (derivedKey && salt.size() == SaltSize)
             keyRaw(h, password, salt);
         else
             keyPassphrase(h, password);

@@ -30,6 +30,10 @@ public:
     // the key with a first statement. Never creates a missing file. A missing
     // file, a foreign file and a wrong password each raise DbError here.
     void Open(const QString& path, const QString& password);
+    // The same, keyed with the passphrase as any SQLCipher 3 tool keys it:
+    // the key is stretched again at every open (tens of milliseconds), the
+    // cost that Open saves. For comparison and checks, not for the pages.
+    void OpenWithPassphrase(const QString& path, const QString& password);
     // Makes a new, empty encrypted database file keyed with the password and
     // leaves it open (for the template builder). Raises DbError when the
     // file already exists.
@@ -62,6 +66,7 @@ public:
     struct Impl;
 
 private:
+    void open(const QString& path, const QString& password, bool derivedKey);
     friend class Recordset;
     std::unique_ptr<Impl> d;
 };

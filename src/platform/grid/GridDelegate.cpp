@@ -3,6 +3,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/grid/SurveyGrid.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -90,7 +91,23 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 {
     QStyleOptionViewItem plain(option);
     plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-    QStyledItemDelegate::paint(painter, plain, index);
+    if (grid_->gridModel().type(index.column() + 1, index.row() + 1).kind == CellType::Check) {
+        // The box stands in the middle of its cell, as on the printed form.
+        initStyleOption(&plain, index);
+        const Qt::CheckState state = plain.checkState;
+        plain.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        QStyle* style = plain.widget ? plain.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, plain.widget);
+        QStyleOptionViewItem box(plain);
+        box.rect = QRect(0, 0, style->pixelMetric(QStyle::PM_IndicatorWidth, &plain, plain.widget),
+                         style->pixelMetric(QStyle::PM_IndicatorHeight, &plain, plain.widget));
+        box.rect.moveCenter(option.rect.center());
+        box.state = (box.state & ~(QStyle::State_On | QStyle::State_Off))
+                    | (state == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, plain.widget);
+    } else {
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
     if (option.state & QStyle::State_HasFocus) {
         painter->save();
         painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));

@@ -647,7 +647,9 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& mi) const
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const int col = mi.column() + 1, row = mi.row() + 1;
-    if (!locked(col, row) && type(col, row).kind != CellType::Check)
+    // A formula cell shows its result only: an editor there would take
+    // typing that the cell then throws away.
+    if (!locked(col, row) && type(col, row).kind != CellType::Check && formulaOf_[anchorIndex(col, row)] < 0)
         f |= Qt::ItemIsEditable;
     return f;
 }

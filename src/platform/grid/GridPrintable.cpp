@@ -73,15 +73,46 @@ std::vector<std::vector<int>> GridPrintable::pages(double height) const
     return result;
 }
 
+double GridPrintable::shownWidth() const
+{
+    const GridModel& m = grid_.gridModel();
+    const GridLayout& l = m.layout();
+    double width = 0;
+    for (int c = l.rowHeaderHidden ? 1 : 0; c <= m.maxCols(); ++c)
+        if (!m.colHidden(c))
+            width += colWidthTwips(l.colWidth(c));
+    return width;
+}
+
+// A grid wider than its rectangle is drawn smaller, so that no column is
+// cut off at the paper's edge: the pages print page 1 of a form only, and
+// columns that fell off it would never reach the paper.
+double GridPrintable::scale(const QRectF& twips) const
+{
+    const double width = shownWidth();
+    return width > twips.width() && twips.width() > 0 ? twips.width() / width : 1.0;
+}
+
 int GridPrintable::pageCount(const QRectF& twips) const
 {
-    return int(pages(twips.height()).size());
+    return int(pages(twips.height() / scale(twips)).size());
 }
 
 std::vector<GridPrintable::Block> GridPrintable::blocks(const QRectF& twips, int page) const
 {
+    const double s = scale(twips);
+    std::vector<Block> out = layoutBlocks(twips, page);
+    if (s != 1.0)
+        for (Block& b : out)
+            b.rect = QRectF(twips.left() + (b.rect.left() - twips.left()) * s,
+                            twips.top() + (b.rect.top() - twips.top()) * s, b.rect.width() * s, b.rect.height() * s);
+    return out;
+}
+
+std::vector<GridPrintable::Block> GridPrintable::layoutBlocks(const QRectF& twips, int page) const
+{
     std::vector<Block> out;
-    const auto all = pages(twips.height());
+    const auto all = pages(twips.height() / scale(twips));
     if (page < 1 || page > int(all.size()))
         return out;
     const GridModel& m = grid_.gridModel();
@@ -146,7 +177,13 @@ void GridPrintable::paint(QPainter& p, const QRectF& twips, int page) const
     const GridModel& m = grid_.gridModel();
     p.save();
     p.setClipRect(twips);
-    for (const Block& b : blocks(twips, page)) {
+    // The blocks are laid out at full size and drawn through the scale, so
+    // that fonts, padding and lines shrink with the cells.
+    const double s = scale(twips);
+    p.translate(twips.topLeft());
+    p.scale(s, s);
+    p.translate(-twips.topLeft());
+    for (const Block& b : layoutBlocks(twips, page)) {
         const bool bold = b.header || m.bold(b.col, b.row);
         p.fillRect(b.rect, b.header ? QColor(0xE0, 0xE0, 0xE0) : m.backQColor(b.col, b.row));
         p.setPen(QPen(Qt::black, kLineWidth));

@@ -2,7 +2,8 @@
 // Prints a SurveyGrid as it is shown, from its layout and values (never from
 // widget geometry, so a grid that was never shown prints the same): page by
 // page into a rectangle of twips, rows that do not fit going on to the next
-// page, the header row repeated on each page when it is shown.
+// page, the header row repeated on each page when it is shown; a grid wider
+// than the rectangle is drawn smaller to fit its width.
 #include "platform/print/Printer.h"
 
 #include <functional>
@@ -28,9 +29,15 @@ public:
         int col, row; // the cell whose value and settings it shows
         bool header;
     };
+    // Scaled into the rectangle when the grid is wider than it.
     std::vector<Block> blocks(const QRectF& twips, int page) const;
+    // How much the grid is drawn smaller to fit the rectangle's width (1: not).
+    double scale(const QRectF& twips) const;
 
 private:
+    // The blocks at full size, from the rectangle's top left corner.
+    std::vector<Block> layoutBlocks(const QRectF& twips, int page) const;
+    double shownWidth() const;
     // The data rows of each page, for a rectangle of that height.
     std::vector<std::vector<int>> pages(double height) const;
     int lastPrintedRow() const;

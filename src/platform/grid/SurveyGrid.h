@@ -69,7 +69,9 @@ public:
     bool toggleCheck(int col, int row);
 
     // Printing: draws page `page` (from 1) of the grid as shown into the
-    // rectangle left, top, right, bottom (twips) of the printer.
+    // rectangle left, top, right, bottom (twips) of the printer. The right
+    // and bottom stop a quarter inch short of the paper's edge; a grid wider
+    // than the rectangle is drawn smaller so that every column is printed.
     void OwnerPrintDraw(print::Printer& printer, double left, double top, double right, double bottom, int page) const;
     int OwnerPrintPageCount(print::Printer& printer, double left, double top, double right, double bottom) const;
     // The same through the Printable interface, for the printer's back ends.

@@ -83,6 +83,17 @@ TEST_F(DbTest, OpensWithTheKeyTheLibraryDerivedFromThePassword)
     rs.Open("select name from t where id = ?", again, {1});
     ASSERT_FALSE(rs.AtEOF());
     EXPECT_EQ(rs.Field("name").toString(), "one");
+
+    // The passphrase open, as other SQLCipher tools key the file, reads the
+    // same rows, and refuses a wrong password the same way.
+    db::Connection plain;
+    plain.OpenWithPassphrase(path, Password);
+    rs.Open("select name from t where id = ?", plain, {1});
+    ASSERT_FALSE(rs.AtEOF());
+    EXPECT_EQ(rs.Field("name").toString(), "one");
+    db::Connection wrong;
+    EXPECT_EQ(errorOf([&] { wrong.OpenWithPassphrase(path, "Wrong12345"); }).number(), 26);
+    EXPECT_FALSE(wrong.isOpen());
 }
 
 TEST_F(DbTest, KeepsTheRollbackJournal)

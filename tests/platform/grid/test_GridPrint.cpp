@@ -341,3 +341,64 @@ TEST(GridPrint, ColoursAndCheckMarksReachThePaper)
     EXPECT_GT(inkInside(3), 3);
     EXPECT_EQ(inkInside(4), 0);
 }
+
+TEST(GridPrint, AGridWiderThanItsRectangleIsDrawnSmallerWithEveryColumn)
+{
+    // Twelve columns of twelve characters: about 16000 twips, wider than a
+    // portrait sheet. The last column, the totals, must reach the paper.
+    GridLayoutBuilder b(12, 40);
+    for (int c = 1; c <= 12; ++c)
+        b.colWidth(c, 12).text(c, 1, c == 12 ? QString("Total") : QString("Head %1").arg(c));
+    for (int r = 2; r <= 40; ++r)
+        b.text(1, r, QString("Line %1").arg(r)).formula(12, r, QString("SUM(C2R%1:C11R%1)").arg(r));
+    b.number({2, 2, 11, 40}, 0, 99999);
+    SurveyGrid grid(b.build());
+    grid.SetText(2, 40, 31);
+    grid.SetText(11, 40, 11);
+
+    const QRectF rect(300, 1200, 11600, 15640);
+    const auto* gp = dynamic_cast<const GridPrintable*>(&grid.printable());
+    ASSERT_NE(gp, nullptr);
+    const double s = gp->scale(rect);
+    EXPECT_DOUBLE_EQ(s, rect.width() / (12 * colWidthTwips(12)));
+    // Every block stays inside the rectangle, the rows shrink with the columns,
+    // and the form still fits its one page.
+    EXPECT_EQ(grid.printable().pageCount(rect), 1);
+    for (const auto& blk : gp->blocks(rect, 1)) {
+        EXPECT_GE(blk.rect.left(), rect.left() - 0.01);
+        EXPECT_LE(blk.rect.right(), rect.right() + 0.01) << blk.col;
+        EXPECT_NEAR(blk.rect.height(), rowHeightTwips(12.75) * s, 0.01);
+    }
+    const QStringList lines = printToPdfText(grid, rect).split('\n');
+    const int heads = lineOf(lines, "Head 1");
+    ASSERT_GE(heads, 0);
+    EXPECT_TRUE(lines[heads].contains("Total")) << lines[heads].toStdString();
+    const int last = lineOf(lines, "Line 40");
+    ASSERT_GE(last, 0);
+    EXPECT_TRUE(lines[last].contains(QRegularExpression("31\\s+11\\s+42"))) << lines[last].toStdString();
+
+    // A grid that fits is drawn at its own size.
+    EXPECT_DOUBLE_EQ(gp->scale(QRectF(0, 0, 20000, 1000)), 1.0);
+}
+
+TEST(GridPrintRecording, ARectangleToThePapersEdgeKeepsAQuarterInchOffIt)
+{
+    auto rec = std::make_unique<print::RecordingBackend>();
+    auto* recorded = rec.get();
+    auto& p = print::printer();
+    p.setBackend(std::move(rec));
+    SurveyGrid grid(formLayout());
+    for (const auto o : {print::Portrait, print::Landscape}) {
+        print::Job job(o);
+        // As the page prints call it: to the paper's own width and height.
+        grid.OwnerPrintDraw(p, 300, 1200, p.Width(), p.Height(), 1);
+        EXPECT_EQ(grid.OwnerPrintPageCount(p, 300, 1200, p.Width(), p.Height()), 1);
+        job.EndDoc();
+        const auto& item = recorded->jobs.back().sheets.at(0).items.at(0);
+        EXPECT_EQ(item.rect, QRectF(300, 1200, p.Width() - 360 - 300, p.Height() - 360 - 1200)) << o;
+    }
+    // A rectangle inside the margins is taken as given.
+    grid.OwnerPrintDraw(p, 600, 600, 5000, 6000, 1);
+    p.EndDoc();
+    EXPECT_EQ(recorded->jobs.back().sheets.at(0).items.at(0).rect, QRectF(600, 600, 4400, 5400));
+}

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -202,6 +203,9 @@ TEST(GridFormula, AFormulaCellKeepsItsResultAgainstWritesAndTyping)
     EXPECT_EQ(grid.GetText(3, 1), "4");
     EXPECT_FALSE(grid.typeText(3, 1, "5"));
     EXPECT_EQ(grid.GetText(3, 1), "4");
+    // Not locked, yet no editor opens on it to swallow the user's typing.
+    EXPECT_FALSE(grid.model()->flags(grid.model()->index(0, 2)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(grid.model()->flags(grid.model()->index(0, 1)) & Qt::ItemIsEditable);
 }
 
 TEST(GridFormula, ATextCellCountsAsTheNumberItBeginsWith)
@@ -273,6 +277,29 @@ TEST(GridCheckBox, SpaceAndClickToggleAndRaiseCheckEdit)
     // A locked check box keeps its state.
     EXPECT_FALSE(grid.toggleCheck(2, 1));
     EXPECT_EQ(grid.GetText(2, 1), "");
+}
+
+TEST(GridCheckBox, TheBoxStandsInTheMiddleOfItsCellOnScreen)
+{
+    SurveyGrid grid(GridLayoutBuilder(1, 2).colWidth(1, 20).check({1, 1, 1, 2}).build());
+    grid.SetText(1, 1, 1);
+    grid.resize(300, 100);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    const QImage shot = grid.viewport()->grab().toImage();
+    // Dark ink of the ticked box: around the cell's centre, none at its left end.
+    const auto darkIn = [&](const QRect& r) {
+        int n = 0;
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                n += qGray(shot.pixel(x, y)) < 110;
+        return n;
+    };
+    const QRect cell = grid.visualRect(grid.model()->index(0, 0)).adjusted(2, 2, -2, -2);
+    const QRect middle(cell.center() - QPoint(9, 9), QSize(19, 19));
+    const QRect leftEnd(cell.left(), cell.top(), 20, cell.height());
+    EXPECT_GT(darkIn(middle), 5);
+    EXPECT_EQ(darkIn(leftEnd), 0);
 }
 
 // Limits and locks -----------------------------------------------------------------
@@ -406,23 +433,54 @@ private:
     QByteArray old_;
 };
 
+// Numbers typed the locale's way read back locale-free.
+void expectLocaleFreeNumbers(const std::string& name)
+{
+    ASSERT_NE(QLocale().decimalPoint(), ".") << name;
+    SurveyGrid grid(GridLayoutBuilder(4, 1).number({1, 1, 3, 1}, 0, 999999999.99, 2)
+                        .formula(4, 1, "SUM(C1R1:C3R1)").build());
+    grid.SetText(1, 1, 1234567.5);
+    grid.SetText(2, 1, 123456789.0);
+    EXPECT_TRUE(grid.typeText(3, 1, QString("0") + QLocale().decimalPoint() + "25")) << name;
+    EXPECT_EQ(grid.GetText(1, 1), "1234567.5") << name;
+    EXPECT_EQ(grid.GetText(2, 1), "123456789") << name;
+    EXPECT_EQ(grid.GetText(3, 1), "0.25") << name;
+    EXPECT_EQ(grid.GetText(4, 1), "124691356.75") << name;
+    SurveyGrid counts(GridLayoutBuilder(1, 1).number({1, 1, 1, 1}, 0, 99999).build());
+    EXPECT_FALSE(counts.typeText(1, 1, "1,000")) << name;
+}
+
 TEST(GridLocale, GetTextIsLocaleFreeWhateverLangSays)
 {
     for (const auto& [name, lang] : {std::pair{"en_ZA", "en_ZA.UTF-8"}, std::pair{"de_DE", "de_DE.UTF-8"}}) {
         LocaleScope scope(name, lang);
-        ASSERT_NE(QLocale().decimalPoint(), ".") << name;
-        SurveyGrid grid(GridLayoutBuilder(4, 1).number({1, 1, 3, 1}, 0, 999999999.99, 2)
-                            .formula(4, 1, "SUM(C1R1:C3R1)").build());
-        grid.SetText(1, 1, 1234567.5);
-        grid.SetText(2, 1, 123456789.0);
-        EXPECT_TRUE(grid.typeText(3, 1, QString("0") + QLocale().decimalPoint() + "25")) << name;
-        EXPECT_EQ(grid.GetText(1, 1), "1234567.5") << name;
-        EXPECT_EQ(grid.GetText(2, 1), "123456789") << name;
-        EXPECT_EQ(grid.GetText(3, 1), "0.25") << name;
-        EXPECT_EQ(grid.GetText(4, 1), "124691356.75") << name;
-        SurveyGrid counts(GridLayoutBuilder(1, 1).number({1, 1, 1, 1}, 0, 99999).build());
-        EXPECT_FALSE(counts.typeText(1, 1, "1,000")) << name;
+        expectLocaleFreeNumbers(name);
     }
+}
+
+// The same in a test program started under LANG=en_ZA.UTF-8, so that the
+// locale is the one Qt reads at start-up, not one set afterwards.
+TEST(GridLocale, AProgramStartedUnderSouthAfricanEnglish)
+{
+    if (qEnvironmentVariableIsSet("ORV_LOCALE_CHILD")) {
+        ASSERT_EQ(QLocale::system().name(), "en_ZA");
+        expectLocaleFreeNumbers("LANG=en_ZA.UTF-8");
+        return;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"LC_ALL", "LC_NUMERIC", "LANGUAGE"})
+        env.remove(v);
+    env.insert("LANG", "en_ZA.UTF-8");
+    env.insert("ORV_LOCALE_CHILD", "1");
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=GridLocale.AProgramStartedUnderSouthAfricanEnglish"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
 }
 
 TEST(GridNumbers, PlainNumberHasNoExponentNorGrouping)
