@@ -322,6 +322,7 @@ TEST_F(HostelsTest, AddEmptiesTheDetailsAndKeepsTheMark)
 
 TEST_F(HostelsTest, DatabaseErrorsAreReportedWithTheirProcedure)
 {
+    errorReportsExpected = true;
     const struct {
         const char* procedure;
         const char* fault;  // installed after the page is shown
@@ -364,6 +365,7 @@ TEST_F(HostelsTest, DatabaseErrorsAreReportedWithTheirProcedure)
 
 TEST_F(HostelsTest, FailedSaveKeepsTheMark)
 {
+    errorReportsExpected = true;
     auto* p = open();
     fillHostel(p, "New");
     testsupport::execute(dbPath, "create trigger boom before insert on tbl_Hostels begin select raise(abort, 'boom'); end");
@@ -421,6 +423,7 @@ TEST_F(HostelsTest, OnlyNextAsksBeforeLeaving)
 
 TEST_F(HostelsTest, PrintShowsTheListUnderItsHeading)
 {
+    errorReportsExpected = true;
     addHostel(site, "St Mary's");
     auto* p = open();
     print::PrinterDialog::script(true);
@@ -461,6 +464,7 @@ public:
 
 TEST_F(HostelsTest, PrintErrorsReachTheCallerAndThePrintButtonReportsThem)
 {
+    errorReportsExpected = true;
     auto* p = forms::form<frmHostels>("frmHostels");
     ASSERT_NE(p, nullptr);
     auto jammed = std::make_unique<JammedPrinter>();

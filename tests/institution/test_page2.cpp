@@ -409,6 +409,7 @@ TEST_F(Page2Test, GisCellsTakeTheRangeBoundsAndRefuseJustOutside)
 
 TEST_F(Page2Test, SiteWithoutRegisterRowIsReportedAndNothingIsStored)
 {
+    errorReportsExpected = true;
     testsupport::execute(dbPath, "insert into tbl_SETAAccreditation(CollegeEmisNumber,CampusEmisNumber,SurveyYear,"
                                  "SETAID) values (?,?,2013,3)",
                          {site.first, site.second});
@@ -427,6 +428,7 @@ TEST_F(Page2Test, SiteWithoutRegisterRowIsReportedAndNothingIsStored)
 
 TEST_F(Page2Test, FailingUpdateLeavesTheSetaRowsAsTheyWere)
 {
+    errorReportsExpected = true;
     testsupport::execute(dbPath, "insert into tbl_SETAAccreditation(CollegeEmisNumber,CampusEmisNumber,SurveyYear,"
                                  "SETAID) values (?,?,2013,7)",
                          {site.first, site.second});

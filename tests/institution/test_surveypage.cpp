@@ -82,6 +82,7 @@ TEST_P(Page, FrameCaptionAndConnectionAtLoad)
     // frmStudentTotal works on the connection the window before it opened;
     // without one its load is reported.
     if (QString(GetParam().form) == "frmStudentTotal") {
+        errorReportsExpected = true;
         EXPECT_THROW(shell::SurveyConnection(), db::DbError);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: GetPage Routine"));
@@ -191,6 +192,7 @@ TEST_P(Page, PrintsPortraitAfterALandscapeJob)
 
 TEST_P(Page, CancelInThePrinterDialogIsReportedAndPrintsNothing)
 {
+    errorReportsExpected = true;
     auto* p = show();
     print::PrinterDialog::script(false);
     p->cmdPrintPage->click();
@@ -220,6 +222,7 @@ TEST_P(Page, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
 
 TEST_P(Page, WithoutAConnectionLoadAndSaveAreReported)
 {
+    errorReportsExpected = true;
     shell::CloseDatabaseConnection();
     shell::ctx().DatabasePath = tool->path() + "/missing.mdb";
     auto* p = forms::form<institution::SurveyPage>(GetParam().form);

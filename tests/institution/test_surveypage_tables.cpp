@@ -250,6 +250,7 @@ TEST_P(PageTable, ZeroIsStoredAndEmptiedCellsLoseTheirRow)
 
 TEST_P(PageTable, AStatementFailingMidSaveLeavesEveryTableAsItWas)
 {
+    errorReportsExpected = true;
     const auto& tc = GetParam();
     insertRow(tc.codes(tc.open.front()), 40);
     insertRow(tc.codes(tc.open.back()), 41);

@@ -152,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Shell, RefusedNameTest,
 // A failed copy is reported and the dialog stays; no part of a file is left.
 TEST_F(CreateDatabaseTest, MissingTemplateIsReportedAndLeavesNothing)
 {
+    errorReportsExpected = true;
     ASSERT_TRUE(QFile::remove(shell::templatePath()));
     typeAndOk("Nowhere");
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -166,6 +167,7 @@ TEST_F(CreateDatabaseTest, MissingTemplateIsReportedAndLeavesNothing)
 
 TEST_F(CreateDatabaseTest, DataFolderThatCannotBeMadeIsReported)
 {
+    errorReportsExpected = true;
     ASSERT_TRUE(QDir(tool->dataFolder()).removeRecursively());
     QFile blocker(tool->dataFolder());  // a file where the folder should be
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));

@@ -153,6 +153,7 @@ TEST_F(MainMenuTest, EditModeShowsTheSiteHeaderAndTheMenus)
 // The menu opens even when its site header cannot be read.
 TEST_F(MainMenuTest, HeaderFailureIsReportedOnceAndTheMenuOpens)
 {
+    errorReportsExpected = true;
     testsupport::execute(dbPath, "drop table lst_Province");
     auto& c = shell::ctx();
     c.CollegeEmis = 111;
@@ -168,6 +169,7 @@ TEST_F(MainMenuTest, HeaderFailureIsReportedOnceAndTheMenuOpens)
 
 TEST_F(MainMenuTest, ADatabaseThatDoesNotOpenIsReportedOnlyByTheConnection)
 {
+    errorReportsExpected = true;
     shell::ctx().DatabasePath = tool->dataFolder() + "/Gone.mdb";
     auto* m = open("Edit");
     ASSERT_NE(m, nullptr);

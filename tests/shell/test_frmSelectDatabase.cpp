@@ -237,6 +237,7 @@ TEST_F(SelectDatabaseTest, ListPickWithDotOpensTheExactFileAndForgetsThePath)
 
 TEST_F(SelectDatabaseTest, ListedFileThatIsNoSurveyIsRefusedAndTheWindowStays)
 {
+    errorReportsExpected = true;
     junkSurvey("Broken");
     auto* w = start();
     w->chkExisting->click();
@@ -355,6 +356,7 @@ class BrowseRefusal : public SelectDatabaseTest, public ::testing::WithParamInte
 
 TEST_P(BrowseRefusal, LeavesPathBoxAndDatabaseEmpty)
 {
+    errorReportsExpected = true;
     const BrowseCase& c = GetParam();
     frmSelectDatabase::storePath("/before/Remembered.mdb");
     const QString file = c.junk ? junkSurvey("NotASurvey") : QString();

@@ -64,6 +64,8 @@ protected:
     std::unique_ptr<ToolFolder> tool;
     QString dbPath;
     msg::ScriptedBackend boxes;
+    // Set by a test that provokes an error report on purpose.
+    bool errorReportsExpected = false;
     print::RecordingBackend* printed = nullptr;  // owned by the printer
 };
 
