@@ -111,10 +111,15 @@ const QString Add = QStringLiteral("Add");
 const QString Edit = QStringLiteral("Edit");
 const QString SurveyYearText = QStringLiteral("2013");
 
-void boldTitle(QGroupBox* frame)
+void boldTitle(QGroupBox* frame, bool readableWhenDisabled = false)
 {
     // Only the caption: a bold font on the frame would pass to its controls.
-    frame->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
+    QString sheet = QStringLiteral("QGroupBox { font-weight: bold; }");
+    // The site header is Frame1's caption, and Edit mode disables the frame:
+    // the name of the site must not fade with it.
+    if (readableWhenDisabled)
+        sheet += QStringLiteral(" QGroupBox::title:disabled { color: palette(window-text); }");
+    frame->setStyleSheet(sheet);
 }
 } // namespace
 
@@ -150,7 +155,7 @@ frmMainMenu::frmMainMenu() : forms::Form(QStringLiteral("frmMainMenu"))
 
     // Site identification.
     Frame1 = new QGroupBox(this);
-    boldTitle(Frame1);
+    boldTitle(Frame1, true);
     Label3 = new QLabel(QStringLiteral("Please identify your site as the college central office or a campus"), Frame1);
     Label3->setWordWrap(true);
     common::styleLabel(Label3, Colours::Black, true);

@@ -67,7 +67,9 @@ frmSelectDatabase::frmSelectDatabase() : forms::Form(QStringLiteral("frmSelectDa
                                     "2013. Colleges have one full month from 16 October to 16 November to complete "
                                     "the survey and return their data."),
                      Frame2);
-    (new QVBoxLayout(Frame2))->addWidget(Label3);
+    auto* f2 = new QVBoxLayout(Frame2);
+    f2->setContentsMargins(8, 6, 8, 6);
+    f2->addWidget(Label3);
 
     Frame1 = new QGroupBox(QStringLiteral("Select a database"), this);
     chkExisting = new QCheckBox(QStringLiteral("Use an Existing Database"), Frame1);
@@ -78,7 +80,9 @@ frmSelectDatabase::frmSelectDatabase() : forms::Form(QStringLiteral("frmSelectDa
     lstFiles = new QListWidget(Frame5);
     lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);
     lstFiles->setEnabled(false);
-    (new QVBoxLayout(Frame5))->addWidget(lstFiles);
+    auto* f5 = new QVBoxLayout(Frame5);
+    f5->setContentsMargins(6, 4, 6, 6);
+    f5->addWidget(lstFiles);
     Label2 = wrapped(QStringLiteral("If the database is placed on a network drive and is not in the default path on the "
                                     "local computer, then use the option below to browse for the database."),
                      Frame1);
@@ -87,16 +91,21 @@ frmSelectDatabase::frmSelectDatabase() : forms::Form(QStringLiteral("frmSelectDa
     txtpath = new QLineEdit(Frame1);
     txtpath->setReadOnly(true);
 
+    // A long path shows whole in the tooltip; the box itself shows its end,
+    // the file name.
+    connect(txtpath, &QLineEdit::textChanged, txtpath, &QLineEdit::setToolTip);
+
     auto* f1 = new QGridLayout(Frame1);
+    f1->setContentsMargins(8, 6, 8, 8);
     f1->setVerticalSpacing(4);
     f1->addWidget(chkExisting, 0, 0);
     f1->addWidget(chkNew, 0, 1);
     f1->addWidget(Label1, 1, 0, 1, 2);
     f1->addWidget(Frame5, 2, 0, 1, 2);
     f1->addWidget(Label2, 3, 0, 1, 2);
-    f1->addWidget(chNetwork, 4, 0, 1, 2);
-    f1->addWidget(cmdBrowse, 5, 0);
-    f1->addWidget(txtpath, 5, 1);
+    f1->addWidget(chNetwork, 4, 0);
+    f1->addWidget(cmdBrowse, 4, 1, Qt::AlignRight);
+    f1->addWidget(txtpath, 5, 0, 1, 2);
     f1->setRowStretch(2, 1);
 
     cmdContinue = new forms::CommandButton(QStringLiteral("Continue"), this);
@@ -113,7 +122,7 @@ frmSelectDatabase::frmSelectDatabase() : forms::Form(QStringLiteral("frmSelectDa
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 10);
     main->setSpacing(6);
-    main->addWidget(common::makeBanner(this, width(), 64));
+    main->addWidget(common::makeBanner(this, width(), 56));
     auto* body = new QVBoxLayout;
     body->setContentsMargins(10, 0, 10, 0);
     body->setSpacing(6);
