@@ -64,13 +64,16 @@ TEST_F(CreateDatabaseTest, LooksAsDesigned)
     EXPECT_EQ(d->txtDatabaseName->text().size(), 30);
 }
 
-TEST_F(CreateDatabaseTest, EscapeDoesNotCloseIt)
+TEST_F(CreateDatabaseTest, NeitherEscapeNorTheFrameClosesIt)
 {
     auto* d = dialog();
     QTest::keyClick(d, Qt::Key_Escape);
     QTest::keyClick(d->txtDatabaseName, Qt::Key_Escape);
+    EXPECT_FALSE(d->close()) << "the frame's close is refused";
+    EXPECT_FALSE(d->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(isLoaded("frmDatabase"));
     EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->size(), QSize(forms::Form::twips(5670), forms::Form::twips(1665)));
 }
 
 class EmptyName : public CreateDatabaseTest, public ::testing::WithParamInterface<const char*> {};

@@ -4,7 +4,9 @@
 
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
+#include "shell/frmAbout.h"
 #include "shell/frmMainMenu.h"
+#include "support/UiDrive.h"
 
 #include <QAbstractItemView>
 #include <QTest>
@@ -485,6 +487,38 @@ TEST_F(MainMenuTest, ButtonsOfWindowsNotInThisBuildLeaveTheMenuOpen)
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(printed->jobs.empty());
 }
+
+// "Version + Disclaimer": the About box over the menu, closed by its keys;
+// the menu's activation runs again and keeps the site just identified.
+class AboutKey : public MainMenuTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(AboutKey, ClosesTheAboutBoxAndTheMenuStaysOnTheSite)
+{
+    const LookupSite s = lookupSite(2);
+    auto* m = open("Add");
+    identify(m, s);
+    m->cmdContinue->click();
+    ASSERT_TRUE(menusEnabled(m));
+
+    QString caption;
+    testsupport::whenShown("frmAbout", [&](forms::Form* f) {
+        caption = f->windowTitle();
+        QTest::keyClick(f, GetParam());
+    });
+    m->cmdDisclaimer->click();
+
+    EXPECT_EQ(caption, "About ORV Annual Survey");
+    EXPECT_FALSE(isLoaded("frmAbout"));
+    ASSERT_TRUE(isLoaded("frmMainMenu"));
+    EXPECT_TRUE(menusEnabled(m));
+    EXPECT_FALSE(m->Frame1->isEnabled());
+    EXPECT_EQ(m->Frame1->title(), s.collegeName);
+    EXPECT_EQ(shell::ctx().CampusEmis, s.campus);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, AboutKey, ::testing::Values(Qt::Key_Escape, Qt::Key_Return),
+                         [](const auto& info) { return std::string(info.param == Qt::Key_Escape ? "Esc" : "Enter"); });
 
 TEST_F(MainMenuTest, ListReturnsToTheSiteList)
 {

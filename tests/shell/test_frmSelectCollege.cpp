@@ -8,6 +8,7 @@
 #include "shell/frmSelectCollege.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <algorithm>
 
 using shell::frmSelectCollege;
@@ -137,6 +138,64 @@ TEST_F(SiteListTest, ContinueOpensTheMenuOnTheChosenSite)
     EXPECT_EQ(c.EditMode, "Edit");
     EXPECT_TRUE(isLoaded("frmMainMenu"));
     EXPECT_FALSE(isLoaded("frmSelectCollege"));
+}
+
+// The row Continue takes is the one the user clicked, in any column of it.
+struct ClickCase {
+    const char* label;
+    int clickCol;            // the column clicked in the site's row
+    double college, campus;  // the site clicked, the one the menu opens on
+};
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.label; }
+
+class SiteClick : public SiteListTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(SiteClick, ContinueTakesTheClickedRow)
+{
+    const ClickCase& cc = GetParam();
+    addSites({{900000001, 900000001, "Alpha College", "Alpha Central", 1, "2013"},
+              {900000001, 900000002, "Alpha College", "Alpha West", 2, "2013"},
+              {900000005, 900000006, "Gamma College", "Gamma South", 2, "2013"}});
+    auto* w = open();
+    // The test reads back which row holds which site: the provider's order
+    // is not fixed.
+    auto rowOf = [w](double campus) {
+        for (int r = 1; r <= w->gridcollege->MaxRows(); ++r)
+            if (w->gridcollege->GetText(4, r) == shell::emisText(campus))
+                return r;
+        return 0;
+    };
+    const int target = rowOf(cc.campus);
+    ASSERT_GT(target, 0);
+    const QModelIndex cell = w->gridcollege->model()->index(target - 1, cc.clickCol - 1);
+    QTest::mouseClick(w->gridcollege->viewport(), Qt::LeftButton, {}, w->gridcollege->visualRect(cell).center());
+    ASSERT_EQ(w->gridcollege->ActiveRow(), target);
+    w->cmdContinue->click();
+
+    EXPECT_TRUE(boxes.shown.empty());
+    const auto& c = shell::ctx();
+    EXPECT_EQ(c.CollegeEmis, cc.college);
+    EXPECT_EQ(c.CampusEmis, cc.campus);
+    EXPECT_EQ(c.EditMode, "Edit");
+    EXPECT_TRUE(isLoaded("frmMainMenu"));
+    EXPECT_FALSE(isLoaded("frmSelectCollege"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, SiteClick,
+                         ::testing::Values(ClickCase{"CampusName", 3, 900000005, 900000006},
+                                           ClickCase{"SiteType", 5, 900000001, 900000002},
+                                           ClickCase{"CollegeEmis", 2, 900000001, 900000001}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SiteListTest, ContinueWithoutAClickTakesTheFirstRow)
+{
+    addSites({{900000005, 900000006, "Gamma College", "Gamma South", 2, "2013"}});
+    auto* w = open();
+    w->cmdContinue->click();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(shell::ctx().CampusEmis, 900000006.0);
+    EXPECT_EQ(shell::ctx().CollegeEmis, 900000005.0);
+    EXPECT_TRUE(isLoaded("frmMainMenu"));
 }
 
 TEST_F(SiteListTest, ContinueOnAnEmptyRowAsksForASite)
