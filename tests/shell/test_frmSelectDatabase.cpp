@@ -324,6 +324,27 @@ TEST_F(SelectDatabaseTest, NetworkTakesThePathBoxWithoutAProbe)
     EXPECT_TRUE(isLoaded(kSites));
 }
 
+// No probe over the network: a path that does not open goes on to the site
+// list, whose load reports the connection's failure.
+TEST_F(SelectDatabaseTest, NetworkPathThatDoesNotOpenIsReportedByTheSiteList)
+{
+    errorReportsExpected = true;
+    const QString gone = tool->path() + "/share/Gone.mdb";
+    frmSelectDatabase::storePath(gone);
+    auto* w = start();
+    w->chNetwork->click();
+    w->cmdContinue->click();
+
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].title.startsWith("Error : "));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: modDatabaseConnection"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Database Access Error"));
+    EXPECT_EQ(shell::ctx().DatabasePath, gone);
+    EXPECT_EQ(frmSelectDatabase::storedPath(), gone);
+    EXPECT_TRUE(isLoaded(kSites));
+    EXPECT_FALSE(isLoaded(kStart));
+}
+
 TEST_F(SelectDatabaseTest, BrowseAcceptsASurveyAndContinueOpensIt)
 {
     const QString chosen = tool->newSurvey("Browsed");
