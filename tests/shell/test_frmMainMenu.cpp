@@ -1,6 +1,7 @@
 // The main menu: the site header in Edit mode, site identification in Add
 // mode (options, the three lookups, Continue), and the page buttons.
 #include "support/TestSupport.h"
+#include "support/UiDrive.h"
 
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
@@ -16,6 +17,8 @@ using shell::frmMainMenu;
 using shell::LookupCombo;
 
 namespace {
+
+using testsupport::choose;
 
 bool isLoaded(const QString& name)
 {
@@ -34,17 +37,6 @@ void provideFakePage(const QString& name)
     auto& r = forms::Registry::instance();
     if (!r.has(name))
         r.add(name, [name] { return static_cast<forms::Form*>(new FakePage(name)); });
-}
-
-// Opens the drop-down list and picks the item as a user would.
-void choose(LookupCombo* combo, const QString& text)
-{
-    const int at = combo->findText(text);
-    ASSERT_GE(at, 0) << "not offered: " << text.toStdString();
-    combo->showPopup();
-    combo->view()->setCurrentIndex(combo->model()->index(at, 0));
-    QTest::keyClick(combo->view(), Qt::Key_Return);
-    ASSERT_EQ(combo->currentIndex(), at);
 }
 
 QStringList items(const QComboBox* combo)

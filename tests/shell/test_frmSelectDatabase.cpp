@@ -1,6 +1,7 @@
 // The start-up window and the About box, driven as a user would: ticks,
 // list picks, Browse, Continue, and the create dialog shown over it.
 #include "support/TestSupport.h"
+#include "support/UiDrive.h"
 
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
@@ -22,6 +23,8 @@ using shell::frmSelectDatabase;
 
 namespace {
 
+using testsupport::whenShown;
+
 const QString kStart = QStringLiteral("frmSelectDatabase");
 const QString kSites = QStringLiteral("frmSelectCollege");
 
@@ -35,30 +38,6 @@ bool isLoaded(const QString& name)
 {
     settle();
     return forms::Registry::instance().isLoaded(name);
-}
-
-// Runs `act` on the named window once it is shown (inside its modal loop);
-// gives up, unloading it, when it does not come up.
-void whenShown(const QString& name, std::function<void(forms::Form*)> act)
-{
-    auto* timer = new QTimer;
-    auto deadline = std::make_shared<QDeadlineTimer>(5000);
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, deadline, name, act] {
-        forms::Form* f = forms::Registry::instance().loaded(name);
-        if (f && f->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            act(f);
-        } else if (deadline->hasExpired()) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << name.toStdString() << " was never shown";
-            if (f)
-                f->Unload();
-        }
-    });
-    timer->start();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
