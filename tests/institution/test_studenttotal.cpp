@@ -77,39 +77,35 @@ TEST_F(StudentTotalLook, ShowsTheStudentTablesHeadingsAndLabels)
     EXPECT_EQ(page->vaSpread1->GetText(1, 1), "Student Survey");
 
     auto* e = page->gridEnrolment;
-    pagetest::expectHeadersHidden(e);
-    EXPECT_EQ(e->MaxCols(), 13);
-    EXPECT_EQ(e->MaxRows(), 5);
-    pagetest::expectTexts(
-        e, {{1, 1, "2.3"},
-            {2, 1, "TOTAL Number of unique student enrolments at your ORV college this year by Programme and Gender "
-                   "(count each student once only) "},
-            {13, 1, "TOTAL"},
-            {3, 2, "Report 191"}, {5, 2, "NC(V)"}, {7, 2, "REPORT 550 or NSC (Grade 10 - 12)"},
-            {9, 2, "Occupational Qualifications"}, {11, 2, "Other"}, {1, 2, ""},
-            {3, 3, "Male"}, {4, 3, "Female"}, {11, 3, "Male"}, {12, 3, "Female"},
-            {1, 4, "2.3.1"}, {2, 4, "Total Number of unique South African citizen students "},
-            {1, 5, "2.3.2"}, {2, 5, "Total Number of unique Foreign National students"}});
-    pagetest::expectMerged(e, {{2, 1, 12, 1}, {13, 1, 13, 3}, {1, 2, 2, 3}, {3, 2, 4, 2}, {5, 2, 6, 2},
-                               {7, 2, 8, 2}, {9, 2, 10, 2}, {11, 2, 12, 2}});
+    pagetest::expectGrid(
+        e, 13, 5,
+        {{1, 1, "2.3"},
+         {2, 1, "TOTAL Number of unique student enrolments at your ORV college this year by Programme and Gender "
+                "(count each student once only) "},
+         {13, 1, "TOTAL"},
+         {3, 2, "Report 191"}, {5, 2, "NC(V)"}, {7, 2, "REPORT 550 or NSC (Grade 10 - 12)"},
+         {9, 2, "Occupational Qualifications"}, {11, 2, "Other"}, {1, 2, ""},
+         {3, 3, "Male"}, {4, 3, "Female"}, {11, 3, "Male"}, {12, 3, "Female"},
+         {1, 4, "2.3.1"}, {2, 4, "Total Number of unique South African citizen students "},
+         {1, 5, "2.3.2"}, {2, 5, "Total Number of unique Foreign National students"}},
+        {{2, 1, 12, 1}, {13, 1, 13, 3}, {1, 2, 2, 3}, {3, 2, 4, 2}, {5, 2, 6, 2},
+         {7, 2, 8, 2}, {9, 2, 10, 2}, {11, 2, 12, 2}});
 
     auto* a = page->gridAgreements;
-    pagetest::expectHeadersHidden(a);
-    EXPECT_EQ(a->MaxCols(), 11);
-    EXPECT_EQ(a->MaxRows(), 7);
-    pagetest::expectTexts(
-        a, {{1, 1, "2.4"},
-            {2, 1, "Number of student enrolments at your ORV college this year by Programme, Gender and Type of "
-                   "Agreement (Count each student once only)"},
-            {1, 2, "Type of Agreement "},
-            {3, 2, "Report 191"}, {5, 2, "NC(V)"}, {7, 2, "Occupational Qualifications"}, {9, 2, "Other"},
-            {11, 2, "TOTAL"},
-            {3, 3, "Male"}, {4, 3, "Female"}, {9, 3, "Male"}, {10, 3, "Female"},
-            {1, 4, "2.4.1"}, {2, 4, "Students registered in learnerships"},
-            {1, 5, "2.4.2"}, {2, 5, "Students registered in apprenticeships"},
-            {1, 6, "2.4.3"}, {2, 6, "Students registered in artisan training"}, {1, 7, "TOTAL"}});
-    pagetest::expectMerged(a, {{2, 1, 11, 1}, {1, 2, 2, 3}, {3, 2, 4, 2}, {5, 2, 6, 2}, {7, 2, 8, 2},
-                               {9, 2, 10, 2}, {11, 2, 11, 3}, {1, 7, 2, 7}});
+    pagetest::expectGrid(
+        a, 11, 7,
+        {{1, 1, "2.4"},
+         {2, 1, "Number of student enrolments at your ORV college this year by Programme, Gender and Type of "
+                "Agreement (Count each student once only)"},
+         {1, 2, "Type of Agreement "},
+         {3, 2, "Report 191"}, {5, 2, "NC(V)"}, {7, 2, "Occupational Qualifications"}, {9, 2, "Other"},
+         {11, 2, "TOTAL"},
+         {3, 3, "Male"}, {4, 3, "Female"}, {9, 3, "Male"}, {10, 3, "Female"},
+         {1, 4, "2.4.1"}, {2, 4, "Students registered in learnerships"},
+         {1, 5, "2.4.2"}, {2, 5, "Students registered in apprenticeships"},
+         {1, 6, "2.4.3"}, {2, 6, "Students registered in artisan training"}, {1, 7, "TOTAL"}},
+        {{2, 1, 11, 1}, {1, 2, 2, 3}, {3, 2, 4, 2}, {5, 2, 6, 2}, {7, 2, 8, 2},
+         {9, 2, 10, 2}, {11, 2, 11, 3}, {1, 7, 2, 7}});
     EXPECT_EQ(e->ActiveCol(), 3);
     EXPECT_EQ(e->ActiveRow(), 4);
 }

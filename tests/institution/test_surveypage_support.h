@@ -105,6 +105,17 @@ inline void expectHeadersHidden(const grid::SurveyGrid* g)
     EXPECT_TRUE(g->verticalHeader()->isHidden());
 }
 
+// A page grid as designed: its size, headers hidden, its texts and merges.
+inline void expectGrid(const grid::SurveyGrid* g, int maxCols, int maxRows, std::initializer_list<CellText> texts,
+                       std::initializer_list<Block> merges)
+{
+    expectHeadersHidden(g);
+    EXPECT_EQ(g->MaxCols(), maxCols);
+    EXPECT_EQ(g->MaxRows(), maxRows);
+    expectTexts(g, texts);
+    expectMerged(g, merges);
+}
+
 // A label of a page: its text, bold or not, dark red or the usual colour.
 inline void expectLabel(const QLabel* l, const char* text, bool bold, bool darkRed)
 {
