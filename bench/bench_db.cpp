@@ -2,36 +2,12 @@
 // totals query and subject search. BM_OpenDatabaseConnection is the tool's
 // path (derived key, cached per password and file); BM_OpenWithPassphrase
 // is SQLCipher keyed with the passphrase, stretching the key every time.
+#include "BenchFolder.h"
 #include "shell/CaptureContext.h"
-#include "shell/ToolFolder.h"
 
-#include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A tool folder with a copy of the built template as the survey in use.
-struct BenchFolder {
-    QTemporaryDir dir;
-    QString survey;
-    QString password;
-
-    BenchFolder()
-    {
-        const QString bin = QStringLiteral(ORV_BIN_DIR);
-        for (const char* f : {shell::TemplateFileName, shell::ConfigFileName})
-            QFile::copy(bin + "/" + f, dir.path() + "/" + f);
-        survey = dir.path() + "/Bench.mdb";
-        QFile::copy(bin + "/" + shell::TemplateFileName, survey);
-        QFile(survey).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        password = QSettings(dir.path() + "/" + shell::ConfigFileName, QSettings::IniFormat)
-                       .value("Database/Password")
-                       .toString();
-        shell::setToolFolder(dir.path());
-    }
-};
 
 void BM_OpenDatabaseConnection(benchmark::State& state)
 {
