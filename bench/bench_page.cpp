@@ -1,13 +1,11 @@
 // Saving a full table 2.5 through frmPage3's Save, beside the same rows
 // inserted with the bare SQLCipher C API in one transaction.
+#include "BenchFolder.h"
 #include "institution/frmPage3.h"
 #include "platform/messages/MessageBox.h"
 #include "shell/CaptureContext.h"
-#include "shell/ToolFolder.h"
 
 #include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
@@ -16,29 +14,10 @@ namespace {
 constexpr double College = 700000001, Campus = 700000002;
 
 // A tool folder with a fresh survey, made once per process.
-struct Survey {
-    QTemporaryDir dir;
-    QString path;
-    QString password;
-    Survey()
-    {
-        const QString bin = QStringLiteral(ORV_BIN_DIR);
-        for (const char* f : {shell::TemplateFileName, shell::ConfigFileName})
-            QFile::copy(bin + "/" + f, dir.path() + "/" + f);
-        path = dir.path() + "/bench.mdb";
-        QFile::copy(dir.path() + "/" + shell::TemplateFileName, path);
-        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        shell::setToolFolder(dir.path());
-        password = QSettings(dir.path() + "/" + shell::ConfigFileName, QSettings::IniFormat)
-                       .value("Database/Password")
-                       .toString();
-    }
-};
-
-Survey& survey()
+BenchFolder& survey()
 {
-    static Survey s;
-    return s;
+    static BenchFolder f;
+    return f;
 }
 
 // The open cells of table 2.5: the columns each row pair takes.
@@ -50,7 +29,7 @@ void BM_SavePage_Table25(benchmark::State& state)
     msg::ScriptedBackend boxes;
     msg::setBackend(&boxes);
     auto& c = shell::ctx();
-    c.DatabasePath = survey().path;
+    c.DatabasePath = survey().survey;
     c.CollegeEmis = College;
     c.CampusEmis = Campus;
     c.ActiveSurveyYear = 2013;
@@ -73,7 +52,7 @@ BENCHMARK(BM_SavePage_Table25)->Unit(benchmark::kMillisecond)->Repetitions(5)->R
 void BM_RawInsert_Table25(benchmark::State& state)
 {
     sqlite3* db = nullptr;
-    const QByteArray file = QFile::encodeName(survey().path);
+    const QByteArray file = QFile::encodeName(survey().survey);
     const QByteArray key = survey().password.toUtf8();
     if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
         sqlite3_key(db, key.constData(), int(key.size())) != SQLITE_OK) {

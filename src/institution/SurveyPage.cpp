@@ -201,6 +201,8 @@ grid::SurveyGrid* SurveyPage::addBanner(const QString& text)
     auto* g = new grid::SurveyGrid(b.build(), gridFrame);
     fitHeight(g);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The banner's one cell spans the frame, however wide the window is.
+    g->horizontalHeader()->setStretchLastSection(true);
     gridArea->addWidget(g);
     return g;
 }
@@ -286,8 +288,10 @@ void sumColumns(grid::GridLayoutBuilder& b, int col, int col2, int row, int row2
 void CheckControlTotal(grid::SurveyGrid* g, int col, int row, double controlTotal)
 {
     const double total = shell::numberOfText(g->GetText(col, row));
-    // Totals of decimal cells carry binary rounding; compare what is shown.
-    const bool balanced = std::fabs(total - controlTotal) < 1e-6 * std::max(1.0, std::fabs(controlTotal));
+    // Totals of decimal cells carry binary rounding far below a hundredth;
+    // a tolerance that grew with the total would let large totals one
+    // learner apart pass as balanced.
+    const bool balanced = std::fabs(total - controlTotal) < 1e-6;
     g->setRow(row);
     g->setCol(col);
     g->setBackColor(balanced ? Colours::Green : Colours::Red);

@@ -81,12 +81,12 @@ frmPage4::frmPage4()
     : SurveyPage(QStringLiteral("frmPage4"), QStringLiteral("Personnel Staff Information"),
                  QStringLiteral("Staff Survey"))
 {
-    addLabel(QStringLiteral("STAFF TABLES"), true);
-    addBanner(QStringLiteral("2. CONTROL TABLES"));
-    addLabel(QStringLiteral("The Central Office must complete STAFF TABLE 2.1 and Section 4 on STAFF DETAILS. A "
+    Label4 = addLabel(QStringLiteral("STAFF TABLES"), true);
+    vaSpread2 = addBanner(QStringLiteral("2. CONTROL TABLES"));
+    Label1 = addLabel(QStringLiteral("The Central Office must complete STAFF TABLE 2.1 and Section 4 on STAFF DETAILS. A "
                             "campus must complete all tables for which they have STAFF and STUDENTS."),
              true, Colours::DarkRed);
-    addBanner(QStringLiteral("Staff Survey (Count each staff member once only)"));
+    vaSpread1 = addBanner(QStringLiteral("Staff Survey (Count each staff member once only)"));
     gridPage4_2 = addGrid(staffLayout());
 
     auto* staffRow = new QHBoxLayout;
@@ -101,7 +101,7 @@ frmPage4::frmPage4()
     gridArea->addLayout(staffRow);
     connect(cmdStaff, &QPushButton::clicked, this, [this] { onStaff(); });
 
-    addLabel(QStringLiteral("Table 2.2 must be completed for all lecturing staff"), true, Colours::DarkRed);
+    Label2 = addLabel(QStringLiteral("Table 2.2 must be completed for all lecturing staff"), true, Colours::DarkRed);
     gridLectureStaff = addGrid(lectureStaffLayout());
 
     setTargets(QStringLiteral("frmStudentTotal"), QStringLiteral("frmHostels"));

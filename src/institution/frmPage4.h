@@ -14,10 +14,15 @@ public:
     static grid::GridLayout staffLayout();
     static grid::GridLayout lectureStaffLayout();
 
+    QLabel* Label4 = nullptr;
+    grid::SurveyGrid* vaSpread2 = nullptr;
+    QLabel* Label1 = nullptr;
+    grid::SurveyGrid* vaSpread1 = nullptr;
     grid::SurveyGrid* gridPage4_2 = nullptr;       // table 2.1
-    grid::SurveyGrid* gridLectureStaff = nullptr;  // table 2.2
     QLabel* Label3 = nullptr;
     forms::CommandButton* cmdStaff = nullptr;
+    QLabel* Label2 = nullptr;
+    grid::SurveyGrid* gridLectureStaff = nullptr;  // table 2.2
 
 protected:
     void GetPage() override;

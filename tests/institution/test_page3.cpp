@@ -32,9 +32,32 @@ TEST_F(Page3, ShowsTheProgrammesAndHeadings)
         EXPECT_EQ(g->GetText(3, row), "Male");
         EXPECT_EQ(g->GetText(3, row + 1), "Female");
     }
-    EXPECT_EQ(g->GetText(2, 5), "REPORT 191 N2 Programmes (Table 3.4)\nENGINEERING ONLY\n(Indentured and paid by the Employer)");
-    EXPECT_EQ(g->GetText(2, 9), "REPORT 191 N4 Programmes (Table 3.5)  (State funded)");
-    EXPECT_EQ(g->GetText(2, 29), "Other (e.g. short courses, workshops, skills development, etc)");
+    const char* labels[14] = {
+        "REPORT 191 N1 Programmes (Table 3.4)\nENGINEERING ONLY\n(Indentured and paid by the Employer)",
+        "REPORT 191 N2 Programmes (Table 3.4)\nENGINEERING ONLY\n(Indentured and paid by the Employer)",
+        "REPORT 191 N3 Programmes (Table 3.4)\nENGINEERING ONLY\n(Indentured and paid by the Employer)",
+        "REPORT 191 N4 Programmes (Table 3.5)  (State funded)",
+        "REPORT 191 N5 Programmes (Table 3.6)  (State funded)",
+        "REPORT 191 N6 Programmes (Table 3.7)  (State funded)",
+        "NC(V) Level 2 Programmes (Table 3.8)\n(state funded)",
+        "NC(V) Level 3 Programmes (Table 3.9)\n(state funded)",
+        "NC(V) Level 4 Programmes (Table 3.10)\n(state funded)",
+        "Levels 5 and higher Programmes in partnership with Higher Education Institutions (Table 3.11)",
+        "REPORT 550 or NSC (Grade 10 to 12) (Table 3.12)",
+        "Registered Occupational Qualifications (Table 3.15)",
+        "Adult Education Training",
+        "Other (e.g. short courses, workshops, skills development, etc)"};
+    for (int k = 0; k < 14; ++k) {
+        const int row = 3 + 2 * k;
+        EXPECT_EQ(g->GetText(2, row), labels[k]) << "2.5." << k + 1;
+        pagetest::expectMerged(g, {{1, row, 1, row + 1}, {2, row, 2, row + 1}, {3, row, 3, row}});
+    }
+    EXPECT_EQ(g->GetText(2, 1), "Student registration per programme and examination block (Students must be counted "
+                                "for every programme and examination block registration in the year, e.g. If a "
+                                "student registers for N1 in Trimester 1 and again in Trimester 2, both "
+                                "registrations must be counted).");
+    pagetest::expectMerged(g, {{2, 1, 11, 1}, {1, 1, 1, 1}});
+    pagetest::expectHeadersHidden(g);
     EXPECT_EQ(g->ActiveCol(), 7);
     EXPECT_EQ(g->ActiveRow(), 3);
 }

@@ -215,9 +215,15 @@ TEST_P(Page, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
     hidden->Printpage();
     ASSERT_EQ(printed->jobs.size(), 1u);
     bool found = false;
-    for (const auto& it : printed->jobs[0].sheets[0].items)
+    QStringList lines;
+    for (const auto& it : printed->jobs[0].sheets[0].items) {
         found = found || (it.kind == print::RecordingBackend::Item::Grid && it.texts.contains("987"));
+        if (it.kind == print::RecordingBackend::Item::Text)
+            lines << it.run.text;
+    }
     EXPECT_TRUE(found);
+    EXPECT_TRUE(lines.contains(" Campus EMIS NUMBER: 123456789")) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(GetParam().title)) << lines.join('|').toStdString();
 }
 
 TEST_P(Page, WithoutAConnectionLoadAndSaveAreReported)
@@ -294,7 +300,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ControlTotal,
                                            TotalCase{"0", "5", Colours::Red},
                                            TotalCase{"12.5", "12.5", Colours::Green},
                                            TotalCase{"-3", "-3", Colours::Green},
-                                           TotalCase{"120", " 120 students", Colours::Green}));
+                                           TotalCase{"120", " 120 students", Colours::Green},
+                                           TotalCase{"2000000", "1999999", Colours::Red},
+                                           TotalCase{"99999999", "99999998", Colours::Red},
+                                           TotalCase{"1400000.5", "1400000.25", Colours::Red}));
 
 TEST_F(ControlTotal, DecimalTotalsThatSumAlikeBalance)
 {

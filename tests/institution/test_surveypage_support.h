@@ -6,6 +6,8 @@
 #include "platform/grid/SurveyGrid.h"
 #include "shell/CaptureContext.h"
 
+#include <QHeaderView>
+#include <QLabel>
 #include <QStringList>
 #include <map>
 #include <vector>
@@ -81,6 +83,46 @@ inline void expectTexts(const grid::SurveyGrid* g, std::initializer_list<CellTex
 {
     for (const CellText& c : cells)
         EXPECT_EQ(g->GetText(c.col, c.row), QString::fromUtf8(c.text)) << "cell " << c.col << "," << c.row;
+}
+
+// A merged block of a grid, anchored at (col, row).
+struct Block {
+    int col, row, col2, row2;
+};
+
+inline void expectMerged(const grid::SurveyGrid* g, std::initializer_list<Block> blocks)
+{
+    for (const Block& b : blocks) {
+        EXPECT_EQ(g->columnSpan(b.row - 1, b.col - 1), b.col2 - b.col + 1) << "merge at " << b.col << "," << b.row;
+        EXPECT_EQ(g->rowSpan(b.row - 1, b.col - 1), b.row2 - b.row + 1) << "merge at " << b.col << "," << b.row;
+    }
+}
+
+// Header row 0 and column 0 hidden, as on every page grid.
+inline void expectHeadersHidden(const grid::SurveyGrid* g)
+{
+    EXPECT_TRUE(g->horizontalHeader()->isHidden());
+    EXPECT_TRUE(g->verticalHeader()->isHidden());
+}
+
+// A page grid as designed: its size, headers hidden, its texts and merges.
+inline void expectGrid(const grid::SurveyGrid* g, int maxCols, int maxRows, std::initializer_list<CellText> texts,
+                       std::initializer_list<Block> merges)
+{
+    expectHeadersHidden(g);
+    EXPECT_EQ(g->MaxCols(), maxCols);
+    EXPECT_EQ(g->MaxRows(), maxRows);
+    expectTexts(g, texts);
+    expectMerged(g, merges);
+}
+
+// A label of a page: its text, bold or not, dark red or the usual colour.
+inline void expectLabel(const QLabel* l, const char* text, bool bold, bool darkRed)
+{
+    ASSERT_NE(l, nullptr) << text;
+    EXPECT_EQ(l->text(), QString::fromUtf8(text));
+    EXPECT_EQ(l->font().bold(), bold) << text;
+    EXPECT_EQ(l->styleSheet().contains(Colours::toQColor(Colours::DarkRed).name()), darkRed) << text;
 }
 
 // Every row of a table as one line of its fields: two snapshots compare

@@ -35,6 +35,11 @@ struct TableCase {
     std::vector<Cell> open;    // the cells a user types into
     std::vector<Cell> mapped;  // the cells a stored row can fill
     std::function<Codes(Cell)> codes;  // the codes of a cell, as the questionnaire gives them
+    // The limits of the open cells: taken at the edge, refused one past it.
+    const char* min;
+    const char* max;
+    const char* belowMin;
+    const char* aboveMax;
 };
 
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.label; }
@@ -78,7 +83,8 @@ const std::vector<TableCase>& cases()
          {"ProgrammeRegistrationTypeCD", "ProgrammeDurationTypeCD", "GenderCD"},
          join({block(7, 3, 10, 8), block(5, 9, 10, 14), block(4, 15, 4, 24), block(4, 25, 10, 30)}),
          block(4, 3, 10, 30),
-         [](Cell c) -> Codes { return {RegistrationTypes[(c.row - 3) / 2], c.col - 3, c.row % 2 == 1 ? 1 : 2}; }},
+         [](Cell c) -> Codes { return {RegistrationTypes[(c.row - 3) / 2], c.col - 3, c.row % 2 == 1 ? 1 : 2}; },
+         "0", "99999", "-1", "100000"},
         {"Table21", "frmPage4", staffGrid, "tbl_StaffCount",
          {"StaffCategoryCD", "GenderCD", "RemunerationCD", "DurationCD", "AppointmentnatureCD"},
          block(4, 4, 11, 9), block(4, 4, 11, 9),
@@ -86,16 +92,20 @@ const std::vector<TableCase>& cases()
              const auto& r = StaffRows[c.row - 4];
              const auto& k = StaffCols[c.col - 4];
              return {r[0], r[1], k[0], k[1], k[2]};
-         }},
+         },
+         "0", "9999", "-1", "10000"},
         {"Table22", "frmPage4", lectureGrid, "tbl_LectureStaff", {"RemunerationCD", "GenderCD", "DegreetypeCD"},
          block(3, 3, 6, 6), block(3, 3, 6, 6),
-         [](Cell c) -> Codes { return {LectureCols[c.col - 3][0], LectureCols[c.col - 3][1], c.row - 2}; }},
+         [](Cell c) -> Codes { return {LectureCols[c.col - 3][0], LectureCols[c.col - 3][1], c.row - 2}; },
+         "0", "9999", "-1", "10000"},
         {"Table23", "frmStudentTotal", enrolGrid, "tbl_StudentEnrolment",
          {"ProgrammeTypeCD", "GenderCD", "SACitizenOrForeignNational"}, block(3, 4, 12, 5), block(3, 4, 12, 5),
-         [](Cell c) -> Codes { return {EnrolmentTypes[c.col - 3], c.col % 2 == 1 ? 1 : 2, c.row - 3}; }},
+         [](Cell c) -> Codes { return {EnrolmentTypes[c.col - 3], c.col % 2 == 1 ? 1 : 2, c.row - 3}; },
+         "-99999999", "99999999", "-100000000", "100000000"},
         {"Table24", "frmStudentTotal", agreeGrid, "tbl_StudentAgreements",
          {"ProgrammeTypeCD", "AgreementTypeCD", "GenderCD"}, block(3, 4, 10, 6), block(3, 4, 10, 6),
-         [](Cell c) -> Codes { return {AgreementTypes[c.col - 3], c.row - 3, c.col % 2 == 1 ? 1 : 2}; }},
+         [](Cell c) -> Codes { return {AgreementTypes[c.col - 3], c.row - 3, c.col % 2 == 1 ? 1 : 2}; },
+         "0", "99999", "-1", "100000"},
     };
     return list;
 }
@@ -423,7 +433,12 @@ TEST_P(PageTable, CellsRefuseWhatTheirTypesRefuse)
                 EXPECT_FALSE(g->typeText(c, r, "1")) << "locked cell " << c << "," << r << " took input";
             }
     const Cell c = tc.open.front();
-    for (const char* bad : {"abc", "1.5", "100000000000", "'; DELETE FROM tbl_StaffCount; --"})
+    for (const char* good : {tc.min, tc.max}) {
+        EXPECT_TRUE(g->typeText(c.col, c.row, good)) << good;
+        EXPECT_EQ(g->GetText(c.col, c.row), good);
+    }
+    ASSERT_TRUE(g->typeText(c.col, c.row, ""));
+    for (const char* bad : {tc.belowMin, tc.aboveMax, "abc", "1.5", "'; DELETE FROM tbl_StaffCount; --"})
         EXPECT_FALSE(g->typeText(c.col, c.row, bad)) << bad;
     EXPECT_EQ(g->GetText(c.col, c.row), "");
 }
