@@ -7,14 +7,17 @@
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
 
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
 using institution::frmHostels;
 
-namespace generalinfo_tests {
-std::pair<int, QString> readPdf(const QString& path);  // in test_page2.cpp
+namespace generalinfo_tests {  // in test_page2.cpp
+std::pair<int, QString> readPdf(const QString& path);
+QSizeF pdfPageSize(const QString& path);
+QStringList clippedLabels(const grid::SurveyGrid* g);
 }
 
 namespace {
@@ -137,6 +140,16 @@ TEST_F(HostelsTest, InsertStoresEveryAnswerAsTyped)
     expectOtherSiteUntouched();
 
     EXPECT_EQ(p->gridhostels->GetText(1, 1), "St Mary's");
+
+    // Cleared and chosen again from the list, every cell shows what was typed.
+    p->cmdAdd->click();
+    clickName(p, 1);
+    for (const auto& a : answers)
+        EXPECT_EQ(p->gridGeneralInfo->GetText(4, a.row), QString(a.stored)) << a.column;
+    EXPECT_EQ(p->gridGeneralInfo->GetText(4, 8), "14");
+    EXPECT_EQ(p->gridGeneralInfo->GetText(4, 9), "Dorp Street");
+    EXPECT_EQ(p->gridNumHostels->GetText(3, 1), "3");
+    EXPECT_FALSE(p->cmdSaveHostel->isYellow());
 
     // 1.17.1 left empty is stored as an empty text, not as 0.
     p->cmdAdd->click();
@@ -264,6 +277,12 @@ TEST_F(HostelsTest, MissingNameAndGisLimitsStopTheSave)
         {"H", "20", "", LatitudeMsg, true},
         {"H", "16", "-35", "", false},
         {"H", "33", "-22", "", false},
+        {"H", "15.999999", "-30", LongitudeMsg, true},
+        {"H", "33.000001", "-30", LongitudeMsg, true},
+        {"H", "20", "-35.000001", LatitudeMsg, true},
+        {"H", "20", "-21.999999", LatitudeMsg, true},
+        {"H", "east", "-30", LongitudeMsg, true},
+        {"H", "15", "-40", LongitudeMsg, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.longitude + " " + c.latitude);
@@ -494,9 +513,30 @@ TEST_F(HostelsTest, PrintToPdfFitsOneSheet)
 
     const auto [pages, out] = generalinfo_tests::readPdf(pdf);
     EXPECT_EQ(pages, 1);
+    const QSizeF sheet = generalinfo_tests::pdfPageSize(pdf);
+    EXPECT_LT(sheet.width(), sheet.height()) << "portrait";
     for (const char* s : {"EMIS NUMBER:", "Hostel and SETA Information", "Name of Hostel", "Alpha House",
                           "Omega House"})
         EXPECT_TRUE(out.contains(s)) << s;
+}
+
+TEST_F(HostelsTest, EveryLabelFitsItsCellAndTheWindowItsDesign)
+{
+    auto* p = open();
+    for (const grid::SurveyGrid* g : {p->gridHostelInfo, p->gridNumHostels, p->gridGeneralInfo, p->gridhostels}) {
+        const QStringList clipped = generalinfo_tests::clippedLabels(g);
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
+    }
+    EXPECT_LE(p->minimumSizeHint().height(), forms::Form::twips(9045));
+    EXPECT_EQ(p->size(), QSize(forms::Form::twips(11535), forms::Form::twips(9045)));
+    // The details show whole, the list its five rows below its title.
+    EXPECT_GE(p->gridGeneralInfo->viewport()->height(), p->gridGeneralInfo->verticalHeader()->length());
+    EXPECT_GE(p->gridhostels->viewport()->height(), 5 * p->gridhostels->rowHeight(0));
+
+    // A town of a realistic length shows whole in its cell.
+    type(p->gridGeneralInfo, 4, 10, "port elizabeth");
+    const QFontMetrics fm(p->gridGeneralInfo->font());
+    EXPECT_LE(fm.horizontalAdvance("PORT ELIZABETH") + 6, p->gridGeneralInfo->columnWidth(3));
 }
 
 } // namespace
