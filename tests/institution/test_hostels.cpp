@@ -220,6 +220,11 @@ TEST_F(HostelsTest, DeleteAsksAndRemovesOnlyThisSitesHostel)
     EXPECT_EQ(p->gridhostels->GetText(1, 1), "Annex");
     EXPECT_EQ(p->gridhostels->GetText(1, 2), "");
     EXPECT_EQ(p->gridGeneralInfo->GetText(4, 6), "St Mary's") << "the details stay on screen";
+    type(p->gridGeneralInfo, 4, 13, "20");
+    type(p->gridGeneralInfo, 4, 14, "-30");
+    p->cmdSaveHostel->click();
+    EXPECT_EQ(hostels(site).size(), 2u) << "saved again, the deleted hostel is back";
+    expectOtherSiteUntouched();
 
     clickName(p, 3);
     p->cmdDelete->click();
@@ -227,12 +232,21 @@ TEST_F(HostelsTest, DeleteAsksAndRemovesOnlyThisSitesHostel)
     EXPECT_EQ(boxes.shown[2].text, "Please click on a hostel name to delete");
 }
 
-TEST_F(HostelsTest, DeleteWithoutAHostelAsksForAClick)
+TEST_F(HostelsTest, DeleteBeforeAnyClickActsOnTheFirstRow)
 {
     auto* p = open();
     p->cmdDelete->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Please click on a hostel name to delete");
+
+    addHostel(site, "Annex");
+    forms::Registry::instance().unload("frmHostels");
+    p = open();
+    boxes.answer(msg::IdNo);
+    p->cmdDelete->click();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, "You will not be able to reverse this action. Are you sure you want to delete Annex?");
+    EXPECT_EQ(hostels(site).size(), 1u);
 }
 
 TEST_F(HostelsTest, ListShowsEveryHostelOfTheSite)
@@ -337,6 +351,14 @@ TEST_F(HostelsTest, AddEmptiesTheDetailsAndKeepsTheMark)
     EXPECT_EQ(p->gridNumHostels->GetText(3, 1), "");
     EXPECT_TRUE(p->cmdSaveHostel->isYellow());
     EXPECT_EQ(p->gridhostels->GetText(1, 1), "St Mary's");
+
+    // A click on a name replaces the details without a question.
+    type(p->gridGeneralInfo, 4, 6, "Typed");
+    clickName(p, 1);
+    EXPECT_EQ(p->gridGeneralInfo->GetText(4, 6), "St Mary's");
+    EXPECT_EQ(p->gridGeneralInfo->GetText(4, 7), "Old Building");
+    EXPECT_TRUE(p->cmdSaveHostel->isYellow());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(HostelsTest, DatabaseErrorsAreReportedWithTheirProcedure)

@@ -495,6 +495,49 @@ TEST_F(Page2Test, FailingUpdateLeavesTheSetaRowsAsTheyWere)
     EXPECT_EQ(setaCodes(), std::vector<int>{7});
 }
 
+TEST_F(Page2Test, FailingLoadIsReportedAndTheActivationGoesOn)
+{
+    errorReportsExpected = true;
+    setRegister("Manager", "Dr A van der Merwe");
+    setRegister("CampusName", QVariant());
+    shell::ctx().ChosenDatabaseName = "Boland Survey";
+    testsupport::execute(dbPath, "alter table tbl_SETAAccreditation rename to tbl_Gone");
+    auto* p = open();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmPage2"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: GetPage Routine"));
+    EXPECT_EQ(p->gridGeneralInfo->GetText(4, 17), "Dr A van der Merwe") << "the register row came before the fault";
+    EXPECT_EQ(p->gridPage2_1->GetText(5, 5), "Boland Survey");
+    EXPECT_EQ(p->gridPage2_1->GetText(10, 1), shell::emisText(site.second));
+    EXPECT_FALSE(p->cmdSave->isYellow());
+}
+
+// A printer that fails when a grid is drawn on it.
+class JammedPrinter : public print::RecordingBackend {
+public:
+    void draw(const print::Printable&, const QRectF&, int) override { throw platform::Error("Paper jam", 482); }
+};
+
+TEST_F(Page2Test, PrintFaultsEndQuietlyAndACancelledDialogIsReported)
+{
+    errorReportsExpected = true;
+    auto* p = open();
+    auto jammed = std::make_unique<JammedPrinter>();
+    JammedPrinter* backend = jammed.get();
+    print::printer().setBackend(std::move(jammed));
+    print::PrinterDialog::script(true);
+    p->cmdPrintPage->click();
+    EXPECT_TRUE(boxes.shown.empty()) << "a fault inside the print ends it without a report";
+    EXPECT_TRUE(backend->jobs.empty()) << "nothing half drawn is printed";
+
+    print::PrinterDialog::script(false);
+    p->cmdPrintPage->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmPage2"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Print Routine"));
+    EXPECT_TRUE(backend->jobs.empty());
+}
+
 TEST_F(Page2Test, SetaAndGisGridsSetNoUnsavedMark)
 {
     const struct {
