@@ -17,7 +17,8 @@ using institution::frmHostels;
 namespace generalinfo_tests {  // in test_page2.cpp
 std::pair<int, QString> readPdf(const QString& path);
 QSizeF pdfPageSize(const QString& path);
-QStringList clippedLabels(const grid::SurveyGrid* g);
+void expectFitsDesign(const QWidget* window, std::initializer_list<const grid::SurveyGrid*> grids, int widthTwips,
+                      int heightTwips);
 }
 
 namespace {
@@ -545,12 +546,8 @@ TEST_F(HostelsTest, PrintToPdfFitsOneSheet)
 TEST_F(HostelsTest, EveryLabelFitsItsCellAndTheWindowItsDesign)
 {
     auto* p = open();
-    for (const grid::SurveyGrid* g : {p->gridHostelInfo, p->gridNumHostels, p->gridGeneralInfo, p->gridhostels}) {
-        const QStringList clipped = generalinfo_tests::clippedLabels(g);
-        EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
-    }
-    EXPECT_LE(p->minimumSizeHint().height(), forms::Form::twips(9045));
-    EXPECT_EQ(p->size(), QSize(forms::Form::twips(11535), forms::Form::twips(9045)));
+    generalinfo_tests::expectFitsDesign(p, {p->gridHostelInfo, p->gridNumHostels, p->gridGeneralInfo, p->gridhostels},
+                                        11535, 9045);
     // The details show whole, the list its five rows below its title.
     EXPECT_GE(p->gridGeneralInfo->viewport()->height(), p->gridGeneralInfo->verticalHeader()->length());
     EXPECT_GE(p->gridhostels->viewport()->height(), 5 * p->gridhostels->rowHeight(0));

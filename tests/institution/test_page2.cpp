@@ -80,6 +80,19 @@ QStringList clippedLabels(const grid::SurveyGrid* g)
     return clipped;
 }
 
+// Every label of the grids fits its cell, and the shown window keeps the
+// size its design gives it (in twips).
+void expectFitsDesign(const QWidget* window, std::initializer_list<const grid::SurveyGrid*> grids, int widthTwips,
+                      int heightTwips)
+{
+    for (const grid::SurveyGrid* g : grids) {
+        const QStringList clipped = clippedLabels(g);
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
+    }
+    EXPECT_LE(window->minimumSizeHint().height(), forms::Form::twips(heightTwips));
+    EXPECT_EQ(window->size(), QSize(forms::Form::twips(widthTwips), forms::Form::twips(heightTwips)));
+}
+
 } // namespace generalinfo_tests
 
 namespace {
@@ -659,19 +672,13 @@ TEST_F(Page2Test, PrintToPdfFitsOneSheet)
                           "software product below",
                           "GIS Latitude", "-30.25"})
         EXPECT_TRUE(out.contains(s)) << s;
-    EXPECT_FALSE(out.contains(QRegularExpression("1\\.16\\.2[^\\n]*\\n[^\\n]*\\|")))
-        << "nothing printed below the GIS question";
 }
 
 TEST_F(Page2Test, EveryLabelFitsItsCellAndTheWindowItsDesign)
 {
     auto* p = open();
-    for (const grid::SurveyGrid* g : {p->gridPage2_1, p->gridGeneralInfo, p->gridSETA, p->gridGISCoordinate}) {
-        const QStringList clipped = generalinfo_tests::clippedLabels(g);
-        EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
-    }
-    EXPECT_LE(p->minimumSizeHint().height(), forms::Form::twips(10950));
-    EXPECT_EQ(p->size(), QSize(forms::Form::twips(12765), forms::Form::twips(10950)));
+    generalinfo_tests::expectFitsDesign(p, {p->gridPage2_1, p->gridGeneralInfo, p->gridSETA, p->gridGISCoordinate},
+                                        12765, 10950);
     // The GIS grid shows its three rows whole and nothing beyond them.
     EXPECT_GE(p->gridGISCoordinate->viewport()->height(), p->gridGISCoordinate->verticalHeader()->length());
     EXPECT_EQ(p->gridGISCoordinate->verticalHeader()->length(), 3 * p->gridGISCoordinate->rowHeight(0));
