@@ -5,6 +5,7 @@
 #include "institution/frmPage2.h"
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
+#include "shell/modGeneral.h"
 
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -300,6 +301,7 @@ TEST_F(Page2Test, SiteIdentificationIsLoadedButNeverWritten)
     setRegister("CampusName", "Central Campus");
     const QVariantMap before = registerRow();
     auto* p = open();
+    EXPECT_EQ(p->windowTitle(), shell::PageCaption("General Information"));
     EXPECT_EQ(p->gridPage2_1->GetText(5, 1), shell::emisText(site.first));
     EXPECT_EQ(p->gridPage2_1->GetText(10, 1), shell::emisText(site.second));
     EXPECT_EQ(p->gridPage2_1->GetText(5, 4), before.value("CollegeName").toString());
