@@ -33,7 +33,8 @@ grid::GridLayout hostelInfoPart()
                               {2, 1,
                                "Hostels (All the buildings grouped together on one site to form one hostel, a "
                                "campus can have more than one \nbuilding but it might be regarded as one hostel)"}},
-                             {}, {{2, 68.62}}, {{1, 22.4}})
+                             // Three lines: the first line of the text is wider than the grid.
+                             {}, {{2, 68.62}}, {{1, 33}})
         .build();
 }
 
@@ -75,8 +76,11 @@ grid::GridLayout detailPart()
         {4, Longitude, 4, CellType::number(16, 33, 6)},
         {4, Latitude, 4, CellType::number(-35, -22, 6)},
     };
+    // The town stands in column 4 alone: five characters move there from
+    // the label column, whose own labels are short, so a town such as
+    // "PORT ELIZABETH" shows whole.
     return recordgrid::build(7, 14, labels, answers,
-                             {{1, 5.62}, {2, 0.35}, {3, 25.12}, {4, 12.12}, {5, 10.5}, {6, 11.62}, {7, 10.5}},
+                             {{1, 5.62}, {2, 0.35}, {3, 20.12}, {4, 17.12}, {5, 10.5}, {6, 11.62}, {7, 10.5}},
                              {{1, 22.4}, {10, 11.2}, {11, 11.2}, {13, 11.9}})
         .build();
 }
@@ -109,6 +113,11 @@ frmHostels::frmHostels()
                  }())
 {
     setTwipsSize(11535, 9045);
+    // Thin margins keep the stack of labels, grids and the five-row list
+    // inside the designed height.
+    layout()->setContentsMargins(4, 4, 4, 4);
+    gridFrame->layout()->setContentsMargins(6, 4, 6, 4);
+    gridArea->setSpacing(4);
 
     Label3 = addLabel(QStringLiteral("Hostel Accommodation"), true);
     Label1 = addLabel(QStringLiteral("To add a hostel that offers student accommodation for your campus, please "

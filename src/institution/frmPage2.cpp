@@ -128,7 +128,9 @@ grid::GridLayout sitePart()
         {12, 6, 12, CellType::number(0, 9, 0)},
     };
     const std::array<double, 12> widths = {7.37, 7, 7.25, 10.75, 12.12, 1.62, 7.25, 7.12, 7.37, 7.37, 2.62, 5.75};
-    const std::array<double, 6> heights = {12.04, 11.33, 14, 12.6, 11.9, 20.3};
+    // Row 5 takes two lines like row 6: the 1.3 label is longer than its
+    // three columns.
+    const std::array<double, 6> heights = {12.04, 11.33, 14, 12.6, 20.3, 20.3};
     std::vector<std::pair<int, double>> w, h;
     for (int c = 1; c <= 12; ++c)
         w.push_back({c, widths[c - 1]});
@@ -209,8 +211,10 @@ grid::GridLayout generalPart()
         {5, 25, 7, text(60)},  {4, 26, 4, text(10)},  {7, 26, 7, text(10)},
         {4, 27, 7, text(200)},
     };
+    // The label column is wide enough for the 1.10 label and the 1.14.1
+    // code list on one line each, on screen and on paper.
     return recordgrid::build(7, 36, labels, answers,
-                             {{1, 5.25}, {2, 0.35}, {3, 29}, {4, 12.12}, {5, 10.5}, {6, 16.37}, {7, 10.5}},
+                             {{1, 5.25}, {2, 0.35}, {3, 31.5}, {4, 12.12}, {5, 10.5}, {6, 16.37}, {7, 10.5}},
                              {{1, 22.4}, {5, 11.2}, {11, 11.2}, {13, 11.2}, {6, 11.9}, {15, 11.9}, {14, 2.1},
                               {28, 8.4}, {30, 18.38}, {31, 19.6}, {32, 23.8}, {33, 11.81}, {34, 25.59},
                               {35, 13.78}, {36, 25.59}})
@@ -230,11 +234,16 @@ grid::GridLayout setaPart()
         labels.push_back({setaNameCol(code), setaRow(code), QString::fromLatin1(SetaNames[code - 1])});
         answers.push_back({setaNameCol(code) + 1, setaRow(code), setaNameCol(code) + 1, CellType::check()});
     }
-    return recordgrid::build(13, 5, labels, answers,
-                             {{1, 5.25}, {3, 3.62}, {5, 3.62}, {7, 3.5}, {9, 3.5}, {10, 11.25}, {11, 3.37},
-                              {13, 3.25}},
-                             {})
-        .build();
+    // Each name column as wide as its longest name ("SERVICES SETA" in
+    // column 10), the check-box columns as narrow as a box; the grid keeps
+    // its width.
+    std::vector<std::pair<int, double>> widths = {{1, 5.25}};
+    const double nameWidths[] = {9, 9.5, 9.5, 9, 13, 9};
+    for (int k = 0; k < 6; ++k) {
+        widths.push_back({2 + 2 * k, nameWidths[k]});
+        widths.push_back({3 + 2 * k, 2.5});
+    }
+    return recordgrid::build(13, 5, labels, answers, widths, {}).build();
 }
 
 grid::GridLayout gisPart()
@@ -249,8 +258,11 @@ grid::GridLayout gisPart()
         {6, 2, 6, CellType::number(16, 33, 6)},
         {6, 3, 6, CellType::number(-35, -22, 6)},
     };
-    return recordgrid::build(8, 500, labels, answers, {{1, 5.25}, {6, 12.75}, {7, 13.75}, {8, 14.25}}, {})
-        .build();
+    auto b = recordgrid::build(8, 500, labels, answers, {{1, 5.25}, {6, 12.75}, {7, 13.75}, {8, 14.25}}, {});
+    // Rows past the question hold nothing: out of view and off the paper.
+    for (int r = 4; r <= 500; ++r)
+        b.hideRow(r);
+    return b.build();
 }
 
 // Which grid of the page a register column lives in (registerGrid's order).
@@ -332,8 +344,12 @@ frmPage2::frmPage2()
     gridGISCoordinate = addGrid(gisPart());
     for (grid::SurveyGrid* g : {gridSETA, gridGISCoordinate})
         QObject::disconnect(g, &grid::SurveyGrid::Change, this, nullptr);
-    recordgrid::fit(gridGeneralInfo, 6680);
-    recordgrid::fit(gridGISCoordinate, 735, 3);  // its rows past the question stay out of view
+    // The four grids stack in the designed height: thin margins, and the
+    // tall general grid scrolls in what the other three leave.
+    layout()->setContentsMargins(4, 4, 4, 4);
+    gridFrame->layout()->setContentsMargins(4, 4, 4, 4);
+    gridArea->setSpacing(3);
+    recordgrid::fit(gridGeneralInfo, 6500);
 
     setTargets(QStringLiteral("frmHostels"), QStringLiteral("frmMainMenu"));
     // "Main Menu" stands where Previous does and goes to the menu in Edit mode.

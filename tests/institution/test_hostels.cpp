@@ -7,14 +7,18 @@
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
 
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
 using institution::frmHostels;
 
-namespace generalinfo_tests {
-std::pair<int, QString> readPdf(const QString& path);  // in test_page2.cpp
+namespace generalinfo_tests {  // in test_page2.cpp
+std::pair<int, QString> readPdf(const QString& path);
+QSizeF pdfPageSize(const QString& path);
+void expectFitsDesign(const QWidget* window, std::initializer_list<const grid::SurveyGrid*> grids, int widthTwips,
+                      int heightTwips);
 }
 
 namespace {
@@ -138,6 +142,16 @@ TEST_F(HostelsTest, InsertStoresEveryAnswerAsTyped)
 
     EXPECT_EQ(p->gridhostels->GetText(1, 1), "St Mary's");
 
+    // Cleared and chosen again from the list, every cell shows what was typed.
+    p->cmdAdd->click();
+    clickName(p, 1);
+    for (const auto& a : answers)
+        EXPECT_EQ(p->gridGeneralInfo->GetText(4, a.row), QString(a.stored)) << a.column;
+    EXPECT_EQ(p->gridGeneralInfo->GetText(4, 8), "14");
+    EXPECT_EQ(p->gridGeneralInfo->GetText(4, 9), "Dorp Street");
+    EXPECT_EQ(p->gridNumHostels->GetText(3, 1), "3");
+    EXPECT_FALSE(p->cmdSaveHostel->isYellow());
+
     // 1.17.1 left empty is stored as an empty text, not as 0.
     p->cmdAdd->click();
     fillHostel(p, "Annex");
@@ -207,6 +221,11 @@ TEST_F(HostelsTest, DeleteAsksAndRemovesOnlyThisSitesHostel)
     EXPECT_EQ(p->gridhostels->GetText(1, 1), "Annex");
     EXPECT_EQ(p->gridhostels->GetText(1, 2), "");
     EXPECT_EQ(p->gridGeneralInfo->GetText(4, 6), "St Mary's") << "the details stay on screen";
+    type(p->gridGeneralInfo, 4, 13, "20");
+    type(p->gridGeneralInfo, 4, 14, "-30");
+    p->cmdSaveHostel->click();
+    EXPECT_EQ(hostels(site).size(), 2u) << "saved again, the deleted hostel is back";
+    expectOtherSiteUntouched();
 
     clickName(p, 3);
     p->cmdDelete->click();
@@ -214,12 +233,21 @@ TEST_F(HostelsTest, DeleteAsksAndRemovesOnlyThisSitesHostel)
     EXPECT_EQ(boxes.shown[2].text, "Please click on a hostel name to delete");
 }
 
-TEST_F(HostelsTest, DeleteWithoutAHostelAsksForAClick)
+TEST_F(HostelsTest, DeleteBeforeAnyClickActsOnTheFirstRow)
 {
     auto* p = open();
     p->cmdDelete->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Please click on a hostel name to delete");
+
+    addHostel(site, "Annex");
+    forms::Registry::instance().unload("frmHostels");
+    p = open();
+    boxes.answer(msg::IdNo);
+    p->cmdDelete->click();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, "You will not be able to reverse this action. Are you sure you want to delete Annex?");
+    EXPECT_EQ(hostels(site).size(), 1u);
 }
 
 TEST_F(HostelsTest, ListShowsEveryHostelOfTheSite)
@@ -264,6 +292,12 @@ TEST_F(HostelsTest, MissingNameAndGisLimitsStopTheSave)
         {"H", "20", "", LatitudeMsg, true},
         {"H", "16", "-35", "", false},
         {"H", "33", "-22", "", false},
+        {"H", "15.999999", "-30", LongitudeMsg, true},
+        {"H", "33.000001", "-30", LongitudeMsg, true},
+        {"H", "20", "-35.000001", LatitudeMsg, true},
+        {"H", "20", "-21.999999", LatitudeMsg, true},
+        {"H", "east", "-30", LongitudeMsg, true},
+        {"H", "15", "-40", LongitudeMsg, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.longitude + " " + c.latitude);
@@ -318,6 +352,14 @@ TEST_F(HostelsTest, AddEmptiesTheDetailsAndKeepsTheMark)
     EXPECT_EQ(p->gridNumHostels->GetText(3, 1), "");
     EXPECT_TRUE(p->cmdSaveHostel->isYellow());
     EXPECT_EQ(p->gridhostels->GetText(1, 1), "St Mary's");
+
+    // A click on a name replaces the details without a question.
+    type(p->gridGeneralInfo, 4, 6, "Typed");
+    clickName(p, 1);
+    EXPECT_EQ(p->gridGeneralInfo->GetText(4, 6), "St Mary's");
+    EXPECT_EQ(p->gridGeneralInfo->GetText(4, 7), "Old Building");
+    EXPECT_TRUE(p->cmdSaveHostel->isYellow());
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(HostelsTest, DatabaseErrorsAreReportedWithTheirProcedure)
@@ -494,9 +536,26 @@ TEST_F(HostelsTest, PrintToPdfFitsOneSheet)
 
     const auto [pages, out] = generalinfo_tests::readPdf(pdf);
     EXPECT_EQ(pages, 1);
+    const QSizeF sheet = generalinfo_tests::pdfPageSize(pdf);
+    EXPECT_LT(sheet.width(), sheet.height()) << "portrait";
     for (const char* s : {"EMIS NUMBER:", "Hostel and SETA Information", "Name of Hostel", "Alpha House",
                           "Omega House"})
         EXPECT_TRUE(out.contains(s)) << s;
+}
+
+TEST_F(HostelsTest, EveryLabelFitsItsCellAndTheWindowItsDesign)
+{
+    auto* p = open();
+    generalinfo_tests::expectFitsDesign(p, {p->gridHostelInfo, p->gridNumHostels, p->gridGeneralInfo, p->gridhostels},
+                                        11535, 9045);
+    // The details show whole, the list its five rows below its title.
+    EXPECT_GE(p->gridGeneralInfo->viewport()->height(), p->gridGeneralInfo->verticalHeader()->length());
+    EXPECT_GE(p->gridhostels->viewport()->height(), 5 * p->gridhostels->rowHeight(0));
+
+    // A town of a realistic length shows whole in its cell.
+    type(p->gridGeneralInfo, 4, 10, "port elizabeth");
+    const QFontMetrics fm(p->gridGeneralInfo->font());
+    EXPECT_LE(fm.horizontalAdvance("PORT ELIZABETH") + 6, p->gridGeneralInfo->columnWidth(3));
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "institution/frmPage2.h"
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
+#include "shell/modGeneral.h"
 
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -27,6 +30,68 @@ std::pair<int, QString> readPdf(const QString& path)
     text.start("pdftotext", {"-layout", path, "-"});
     EXPECT_TRUE(text.waitForFinished());
     return {pages.hasMatch() ? pages.captured(1).toInt() : 0, QString::fromUtf8(text.readAllStandardOutput())};
+}
+
+// The size of a PDF's sheets in points, as pdfinfo reads it.
+QSizeF pdfPageSize(const QString& path)
+{
+    QProcess info;
+    info.start("pdfinfo", {path});
+    EXPECT_TRUE(info.waitForFinished());
+    const auto size =
+        QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(QString(info.readAllStandardOutput()));
+    return size.hasMatch() ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()) : QSizeF();
+}
+
+// The design labels of a grid that do not fit their cell or merged block,
+// word-wrapped, on screen or on paper: "(col,row) on ...: text".
+QStringList clippedLabels(const grid::SurveyGrid* g)
+{
+    // The print draws in twips with the grid font at 8 points (160 twips)
+    // and 40 twips between a cell's border and its text; the screen keeps a
+    // few pixels of margin inside a cell.
+    QFont paperFont(QString::fromLatin1(grid::kGridFontFamily));
+    paperFont.setPixelSize(int(grid::kGridFontPoints * 20));
+    const QFontMetricsF paper(paperFont);
+    const QFontMetricsF screen(g->font());
+    const grid::GridLayout& l = g->gridLayout();
+    QStringList clipped;
+    for (const auto& [at, text] : l.texts) {
+        const auto [col, row] = at;
+        if (col < 1 || row < 1 || text.isEmpty())
+            continue;
+        const grid::CellRange* m = l.mergeAt(col, row);
+        const grid::CellRange block = m ? *m : grid::CellRange{col, row, col, row};
+        double w = 0, h = 0, tw = 0, th = 0;
+        for (int c = block.col; c <= block.col2; ++c) {
+            w += g->columnWidth(c - 1);
+            tw += grid::colWidthTwips(l.colWidth(c));
+        }
+        for (int r = block.row; r <= block.row2; ++r) {
+            h += g->rowHeight(r - 1);
+            th += grid::rowHeightTwips(l.rowHeight(r));
+        }
+        const QRectF onScreen = screen.boundingRect(QRectF(0, 0, w - 6, 1e6), Qt::TextWordWrap, text);
+        const QRectF onPaper = paper.boundingRect(QRectF(0, 0, tw - 80, 1e7), Qt::TextWordWrap, text);
+        if (onScreen.width() > w - 6 || onScreen.height() > h)
+            clipped << QString("(%1,%2) on screen: %3").arg(col).arg(row).arg(text);
+        if (onPaper.width() > tw - 80 || onPaper.height() > th)
+            clipped << QString("(%1,%2) on paper: %3").arg(col).arg(row).arg(text);
+    }
+    return clipped;
+}
+
+// Every label of the grids fits its cell, and the shown window keeps the
+// size its design gives it (in twips).
+void expectFitsDesign(const QWidget* window, std::initializer_list<const grid::SurveyGrid*> grids, int widthTwips,
+                      int heightTwips)
+{
+    for (const grid::SurveyGrid* g : grids) {
+        const QStringList clipped = clippedLabels(g);
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
+    }
+    EXPECT_LE(window->minimumSizeHint().height(), forms::Form::twips(heightTwips));
+    EXPECT_EQ(window->size(), QSize(forms::Form::twips(widthTwips), forms::Form::twips(heightTwips)));
 }
 
 } // namespace generalinfo_tests
@@ -236,6 +301,7 @@ TEST_F(Page2Test, SiteIdentificationIsLoadedButNeverWritten)
     setRegister("CampusName", "Central Campus");
     const QVariantMap before = registerRow();
     auto* p = open();
+    EXPECT_EQ(p->windowTitle(), shell::PageCaption("General Information"));
     EXPECT_EQ(p->gridPage2_1->GetText(5, 1), shell::emisText(site.first));
     EXPECT_EQ(p->gridPage2_1->GetText(10, 1), shell::emisText(site.second));
     EXPECT_EQ(p->gridPage2_1->GetText(5, 4), before.value("CollegeName").toString());
@@ -444,6 +510,49 @@ TEST_F(Page2Test, FailingUpdateLeavesTheSetaRowsAsTheyWere)
     EXPECT_EQ(setaCodes(), std::vector<int>{7});
 }
 
+TEST_F(Page2Test, FailingLoadIsReportedAndTheActivationGoesOn)
+{
+    errorReportsExpected = true;
+    setRegister("Manager", "Dr A van der Merwe");
+    setRegister("CampusName", QVariant());
+    shell::ctx().ChosenDatabaseName = "Boland Survey";
+    testsupport::execute(dbPath, "alter table tbl_SETAAccreditation rename to tbl_Gone");
+    auto* p = open();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmPage2"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: GetPage Routine"));
+    EXPECT_EQ(p->gridGeneralInfo->GetText(4, 17), "Dr A van der Merwe") << "the register row came before the fault";
+    EXPECT_EQ(p->gridPage2_1->GetText(5, 5), "Boland Survey");
+    EXPECT_EQ(p->gridPage2_1->GetText(10, 1), shell::emisText(site.second));
+    EXPECT_FALSE(p->cmdSave->isYellow());
+}
+
+// A printer that fails when a grid is drawn on it.
+class JammedPrinter : public print::RecordingBackend {
+public:
+    void draw(const print::Printable&, const QRectF&, int) override { throw platform::Error("Paper jam", 482); }
+};
+
+TEST_F(Page2Test, PrintFaultsEndQuietlyAndACancelledDialogIsReported)
+{
+    errorReportsExpected = true;
+    auto* p = open();
+    auto jammed = std::make_unique<JammedPrinter>();
+    JammedPrinter* backend = jammed.get();
+    print::printer().setBackend(std::move(jammed));
+    print::PrinterDialog::script(true);
+    p->cmdPrintPage->click();
+    EXPECT_TRUE(boxes.shown.empty()) << "a fault inside the print ends it without a report";
+    EXPECT_TRUE(backend->jobs.empty()) << "nothing half drawn is printed";
+
+    print::PrinterDialog::script(false);
+    p->cmdPrintPage->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmPage2"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Print Routine"));
+    EXPECT_TRUE(backend->jobs.empty());
+}
+
 TEST_F(Page2Test, SetaAndGisGridsSetNoUnsavedMark)
 {
     const struct {
@@ -554,10 +663,27 @@ TEST_F(Page2Test, PrintToPdfFitsOneSheet)
 
     const auto [pages, out] = generalinfo_tests::readPdf(pdf);
     EXPECT_EQ(pages, 1);
+    const QSizeF sheet = generalinfo_tests::pdfPageSize(pdf);
+    EXPECT_LT(sheet.width(), sheet.height()) << "portrait";
+    // Each on one line of the sheet: a name or label that wrapped in its
+    // cell would be cut at the cell's bottom.
     for (const char* s : {"EMIS NUMBER:", "General Information", "GENERAL INFORMATION AND CONTACT DETAILS",
-                          "J O'Brien", "SURVEY SIGNATURE PAGE", "College Principal", "W&R-SETA", "GIS Latitude",
-                          "-30.25"})
+                          "J O'Brien", "SURVEY SIGNATURE PAGE", "College Principal", "W&R-SETA", "ETDP-SETA",
+                          "FP&M SETA", "SERVICES SETA", "E-mail Address of ORV College/ Campus",
+                          "(1=COLTECH, 2=DB2000; 3=ITS, 4=THUSANANG; 5 = Other). If other, specify the name of the "
+                          "software product below",
+                          "GIS Latitude", "-30.25"})
         EXPECT_TRUE(out.contains(s)) << s;
+}
+
+TEST_F(Page2Test, EveryLabelFitsItsCellAndTheWindowItsDesign)
+{
+    auto* p = open();
+    generalinfo_tests::expectFitsDesign(p, {p->gridPage2_1, p->gridGeneralInfo, p->gridSETA, p->gridGISCoordinate},
+                                        12765, 10950);
+    // The GIS grid shows its three rows whole and nothing beyond them.
+    EXPECT_GE(p->gridGISCoordinate->viewport()->height(), p->gridGISCoordinate->verticalHeader()->length());
+    EXPECT_EQ(p->gridGISCoordinate->verticalHeader()->length(), 3 * p->gridGISCoordinate->rowHeight(0));
 }
 
 } // namespace
