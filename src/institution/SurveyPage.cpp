@@ -75,6 +75,8 @@ void SurveyPage::Form_Activate()
     trap(QStringLiteral("GetPage Routine"), [this] { GetPage(); });
 }
 
+bool SurveyPage::Form_QueryUnload() { return shell::MayLeaveUnsaved(cmdSave); }
+
 void SurveyPage::GetPage()
 {
     if (tables_.empty())

@@ -45,6 +45,9 @@ public:
     // has changed since the last activation, the grids go back to their
     // design state first, so no answers of another site stay on show.
     void Form_Activate() override;
+    // Closing the window by its frame asks the LeaveForm question first, so
+    // unsaved answers are not dropped without a word.
+    bool Form_QueryUnload() override;
     // Prints the page as one print job.
     virtual void Printpage() = 0;
 

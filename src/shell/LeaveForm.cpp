@@ -6,16 +6,20 @@
 
 namespace shell {
 
+bool MayLeaveUnsaved(forms::CommandButton* saveButton)
+{
+    if (!saveButton || !saveButton->isYellow())
+        return true;
+    const int answer = msg::ExtendedMsgBox(
+        QStringLiteral("You have NOT saved your data. Are you sure you want to continue without saving?"),
+        msg::Flags::YesNo | msg::Flags::DefaultButton2, QStringLiteral("Data has NOT been Saved"), msg::Icon::Stop);
+    return answer != msg::IdNo;
+}
+
 bool LeaveForm(forms::CommandButton* saveButton, forms::Form* window)
 {
-    if (saveButton && saveButton->isYellow()) {
-        const int answer = msg::ExtendedMsgBox(
-            QStringLiteral("You have NOT saved your data. Are you sure you want to continue without saving?"),
-            msg::Flags::YesNo | msg::Flags::DefaultButton2, QStringLiteral("Data has NOT been Saved"),
-            msg::Icon::Stop);
-        if (answer == msg::IdNo)
-            return false;
-    }
+    if (!MayLeaveUnsaved(saveButton))
+        return false;
     if (window)
         window->Unload();
     return true;

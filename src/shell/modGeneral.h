@@ -14,6 +14,9 @@ namespace shell {
 // gives false and the window stays. Otherwise the window is unloaded and
 // the result is true.
 bool LeaveForm(forms::CommandButton* saveButton, forms::Form* window);
+// The question of LeaveForm alone: true when saveButton is not yellow or
+// the user answers Yes.
+bool MayLeaveUnsaved(forms::CommandButton* saveButton);
 
 // Every single quote doubled.
 QString EscapeQuotes(const QString& text);

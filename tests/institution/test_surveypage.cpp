@@ -132,6 +132,29 @@ TEST_P(Page, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
     }
 }
 
+TEST_P(Page, ClosingTheWindowFrameAsksBeforeUnsavedAnswersGo)
+{
+    auto* p = show();
+    auto* g = GetParam().firstGrid(p);
+    ASSERT_TRUE(g->typeText(GetParam().typed.col, GetParam().typed.row, "6"));
+
+    boxes.answer(msg::IdNo);
+    EXPECT_FALSE(p->close()) << "No keeps the page open";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown.back().title, "Data has NOT been Saved");
+    ASSERT_TRUE(loaded(GetParam().form));
+    EXPECT_EQ(g->GetText(GetParam().typed.col, GetParam().typed.row), "6");
+
+    boxes.answer(msg::IdYes);
+    EXPECT_TRUE(p->close());
+    EXPECT_FALSE(loaded(GetParam().form));
+
+    // A page without unsaved answers closes without a question.
+    p = show();
+    EXPECT_TRUE(p->close());
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
 TEST_P(Page, AfterSaveLeavingAsksNothing)
 {
     auto* p = show();

@@ -167,6 +167,10 @@ void Form::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
+    if (!Form_QueryUnload()) {
+        e->ignore();
+        return;
+    }
     // The frame's close button unloads the window.
     e->accept();
     finishUnload();

@@ -44,6 +44,9 @@ public:
     virtual void Form_Activate() {}
     // Runs before the window is destroyed by Unload.
     virtual void Form_Unload() {}
+    // Runs when the user closes the window by its frame; false keeps it
+    // open (a page with unsaved answers asks first).
+    virtual bool Form_QueryUnload() { return true; }
 
     // Size in twips (15 twips to a pixel at 96 dpi), centred on the screen.
     void setTwipsSize(int widthTwips, int heightTwips);
