@@ -13,6 +13,7 @@
 #include "institution/test_surveypage_support.h"
 
 #include <QProcess>
+#include <QTest>
 #include <QTemporaryDir>
 
 namespace {
@@ -62,6 +63,12 @@ protected:
         return p;
     }
     bool loaded(const QString& name) const { return forms::Registry::instance().isLoaded(name); }
+    // The table the first grid of the page is stored in.
+    QString storedTable() const
+    {
+        const QString f = GetParam().form;
+        return f == "frmPage3" ? "tbl_StudentRegistration" : f == "frmPage4" ? "tbl_StaffCount" : "tbl_StudentEnrolment";
+    }
 };
 
 TEST_P(Page, FrameCaptionAndConnectionAtLoad)
@@ -153,6 +160,25 @@ TEST_P(Page, ClosingTheWindowFrameAsksBeforeUnsavedAnswersGo)
     p = show();
     EXPECT_TRUE(p->close());
     EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+TEST_P(Page, AnEditStillOpenInItsCellIsStoredBySave)
+{
+    auto* p = show();
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    auto* g = GetParam().firstGrid(p);
+    g->setFocus();
+    g->SetActiveCell(GetParam().typed.col, GetParam().typed.row);
+    QTest::keyClicks(g, "8");  // opens the cell's editor; no Enter
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, g) << "typing opened an editor";
+    QTest::keyClicks(editor, "3");
+    QTest::mouseClick(p->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(g->GetText(GetParam().typed.col, GetParam().typed.row), "83");
+    EXPECT_FALSE(p->isUnsaved());
+    const auto stored = rows("select Quantity from " + storedTable() + " where Quantity = 83");
+    EXPECT_EQ(stored.size(), 1u) << "the edit reached the survey file";
 }
 
 TEST_P(Page, AfterSaveLeavingAsksNothing)
