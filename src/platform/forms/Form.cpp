@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 
@@ -181,6 +182,25 @@ void Form::keyPressEvent(QKeyEvent* e)
     if (e->key() == Qt::Key_Escape && !controlBox_) {
         e->accept();
         return;
+    }
+    // A plain window gives Enter no meaning of its own: as on the desktop the
+    // tool's users know, Enter presses the focused button, or else the
+    // window's default button.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        QPushButton* target = qobject_cast<QPushButton*>(focusWidget());
+        if (!target || target->window() != this) {
+            target = nullptr;
+            for (QPushButton* b : findChildren<QPushButton*>())
+                if (b->isDefault() && b->window() == this && b->isVisible() && b->isEnabled()) {
+                    target = b;
+                    break;
+                }
+        }
+        if (target && target->isVisible() && target->isEnabled()) {
+            e->accept();
+            target->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(e);
 }

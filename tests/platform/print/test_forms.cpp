@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -321,5 +322,34 @@ INSTANTIATE_TEST_SUITE_P(Colours, ButtonColour,
                                            ButtonCase{Colours::Green, false, qRgb(0, 255, 0)},
                                            ButtonCase{Colours::ButtonFace, false, 0}),
                          [](const auto& i) { return "Colour" + std::to_string(i.index); });
+
+// Enter in a window: the focused button is pressed; from a text box the
+// window's default button is; with no default button nothing happens.
+TEST_F(FormsTest, EnterPressesTheFocusedOrTheDefaultButton)
+{
+    auto* f = forms::form<frmTestMain>(QStringLiteral("frmTestMain"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), f);
+    auto* other = new QPushButton(QStringLiteral("Other"), f);
+    int okClicks = 0, otherClicks = 0;
+    QObject::connect(ok, &QPushButton::clicked, f, [&] { ++okClicks; });
+    QObject::connect(other, &QPushButton::clicked, f, [&] { ++otherClicks; });
+    f->Show();
+
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Return);
+    EXPECT_EQ(otherClicks, 1);
+    EXPECT_EQ(okClicks, 0);
+
+    f->edit->setFocus();
+    QTest::keyClick(f->edit, Qt::Key_Enter);
+    EXPECT_EQ(okClicks, 0);  // no default button yet
+    ok->setDefault(true);
+    QTest::keyClick(f->edit, Qt::Key_Return);
+    EXPECT_EQ(okClicks, 1);
+    ok->setEnabled(false);
+    QTest::keyClick(f->edit, Qt::Key_Return);
+    EXPECT_EQ(okClicks, 1);
+    EXPECT_EQ(otherClicks, 1);
+}
 
 } // namespace
