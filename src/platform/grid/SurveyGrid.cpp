@@ -249,20 +249,26 @@ void SurveyGrid::moveToNextCell()
         SetActiveCell(1, 1);
         return;
     }
-    int col = cur.column() + 1, row = cur.row() + 1;
-    const int total = model_->maxCols() * model_->maxRows();
-    for (int step = 0; step < total; ++step) {
-        if (++col > model_->maxCols()) {
-            col = 1;
-            if (++row > model_->maxRows())
-                return;  // the last cell: stay
-        }
-        const bool shown = !isColumnHidden(col - 1) && !QTableView::isRowHidden(row - 1);
-        if (shown && model_->anchor(col, row) == std::make_pair(col, row)) {
-            SetActiveCell(col, row);
-            return;
+    // The next cell that takes typing, so that answers typed after Enter are
+    // not lost in a label; a grid locked throughout still steps cell by cell.
+    for (const bool needsInput : {true, false}) {
+        int col = cur.column() + 1, row = cur.row() + 1;
+        const int total = model_->maxCols() * model_->maxRows();
+        for (int step = 0; step < total; ++step) {
+            if (++col > model_->maxCols()) {
+                col = 1;
+                if (++row > model_->maxRows())
+                    break;
+            }
+            const bool shown = !isColumnHidden(col - 1) && !QTableView::isRowHidden(row - 1);
+            if (shown && model_->anchor(col, row) == std::make_pair(col, row)
+                && (!needsInput || !cellLocked(col, row))) {
+                SetActiveCell(col, row);
+                return;
+            }
         }
     }
+    // The last cell: stay.
 }
 
 int SurveyGrid::pasteText(int col, int row, const QString& text)

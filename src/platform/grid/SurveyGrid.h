@@ -79,7 +79,8 @@ public:
 
     // Our own helpers, for the editors, the printing and tests.
     const GridModel& gridModel() const { return *model_; }
-    // Enter: the next cell to the right, then the start of the next row.
+    // Enter: the next open cell to the right, then on the next rows; locked
+    // cells only when no open one follows.
     void moveToNextCell();
     // TAB from an open editor: the focus goes on to the next control.
     void leaveByTab(bool forward) { focusNextPrevChild(forward); }

@@ -542,8 +542,10 @@ TEST_F(GridTyping, KeysOpenTheEditorAndEnterCommitsAndMovesOn)
     EXPECT_EQ(grid.GetText(1, 1), "42");
     EXPECT_EQ(grid.GetText(3, 2), "42");
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(grid.ActiveCol(), 2);
-    // The locked cell takes the cursor but no typing.
+    // Enter passes over the locked cell, so the next answer is not lost in it.
+    EXPECT_EQ(grid.ActiveCol(), 3);
+    // A locked cell the user clicks takes the cursor but no typing.
+    grid.SetActiveCell(2, 1);
     keys("7");
     EXPECT_EQ(editor(), nullptr);
     EXPECT_EQ(grid.GetText(2, 1), "");
@@ -554,6 +556,23 @@ TEST_F(GridTyping, KeysOpenTheEditorAndEnterCommitsAndMovesOn)
     EXPECT_EQ(grid.GetText(3, 2), "50");
     EXPECT_EQ(grid.ActiveRow(), 2);
     EXPECT_EQ(grid.ActiveCol(), 1);
+}
+
+TEST(GridEnter, ALockedGridStillStepsAndTheLastOpenCellStaysOpen)
+{
+    SurveyGrid locked(GridLayoutBuilder(2, 2).lock({1, 1, 2, 2}).build());
+    locked.SetActiveCell(1, 1);
+    locked.moveToNextCell();
+    EXPECT_EQ(locked.ActiveCol(), 2);
+    EXPECT_EQ(locked.ActiveRow(), 1);
+
+    // Labels, then two answers on two rows: Enter goes answer to answer.
+    SurveyGrid form(GridLayoutBuilder(3, 2).lock({1, 1, 1, 2}).lock({3, 1, 3, 2}).build());
+    form.SetActiveCell(2, 1);
+    form.moveToNextCell();
+    EXPECT_EQ(std::make_pair(form.ActiveCol(), form.ActiveRow()), std::make_pair(2, 2));
+    form.moveToNextCell();  // only locked cells follow: step on as before
+    EXPECT_EQ(std::make_pair(form.ActiveCol(), form.ActiveRow()), std::make_pair(3, 2));
 }
 
 TEST_F(GridTyping, TheEditorRefusesKeysOutsideTheType)
