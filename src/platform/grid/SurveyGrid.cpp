@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <cmath>
 
@@ -242,6 +243,12 @@ bool SurveyGrid::toggleCheck(int col, int row)
     return typeText(col, row, model_->text(col, row) == QLatin1String("1") ? QString() : QStringLiteral("1"));
 }
 
+bool SurveyGrid::isShownCell(int col, int row) const
+{
+    return !isColumnHidden(col - 1) && !QTableView::isRowHidden(row - 1)
+           && model_->anchor(col, row) == std::make_pair(col, row);
+}
+
 void SurveyGrid::moveToNextCell()
 {
     const QModelIndex cur = currentIndex();
@@ -260,9 +267,7 @@ void SurveyGrid::moveToNextCell()
                 if (++row > model_->maxRows())
                     break;
             }
-            const bool shown = !isColumnHidden(col - 1) && !QTableView::isRowHidden(row - 1);
-            if (shown && model_->anchor(col, row) == std::make_pair(col, row)
-                && (!needsInput || !cellLocked(col, row))) {
+            if (isShownCell(col, row) && (!needsInput || !cellLocked(col, row))) {
                 SetActiveCell(col, row);
                 return;
             }
@@ -311,6 +316,24 @@ void SurveyGrid::keyPressEvent(QKeyEvent* e)
         }
     }
     QTableView::keyPressEvent(e);
+}
+
+void SurveyGrid::focusInEvent(QFocusEvent* e)
+{
+    QTableView::focusInEvent(e);
+    // Tabbing into a form grid whose cursor rests on a label would let the
+    // first answer typed fall into that label: start at the first open cell.
+    if (e->reason() != Qt::TabFocusReason && e->reason() != Qt::BacktabFocusReason)
+        return;
+    const QModelIndex cur = currentIndex();
+    if (cur.isValid() && !cellLocked(cur.column() + 1, cur.row() + 1))
+        return;
+    for (int row = 1; row <= model_->maxRows(); ++row)
+        for (int col = 1; col <= model_->maxCols(); ++col)
+            if (isShownCell(col, row) && !cellLocked(col, row)) {
+                SetActiveCell(col, row);
+                return;
+            }
 }
 
 void SurveyGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -97,6 +97,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    // A cell the cursor can rest on: shown, and the top-left of its merge.
+    bool isShownCell(int col, int row) const;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:

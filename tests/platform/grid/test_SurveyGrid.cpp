@@ -671,6 +671,28 @@ TEST(GridTab, TabCommitsTheEditAndMovesToTheNextControl)
     EXPECT_EQ(QApplication::focusWidget(), next);
 }
 
+TEST(GridTab, TabbingIntoAFormGridStartsAtItsFirstOpenCell)
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    // A label row and a label column, then the answers.
+    auto* grid = new SurveyGrid(GridLayoutBuilder(2, 2).number({2, 2, 2, 2}, 0, 99)
+                                    .lock({1, 1, 2, 1}).lock({1, 2, 1, 2}).build(), &window);
+    before->setGeometry(0, 0, 200, 20);
+    grid->setGeometry(0, 30, 200, 60);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(std::make_pair(grid->ActiveCol(), grid->ActiveRow()), std::make_pair(2, 2));
+    QTest::keyClicks(grid, "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(grid->GetText(2, 2), "7");
+}
+
 TEST_F(GridTyping, PastingIntoAnOpenEditorKeepsToTheType)
 {
     grid.SetActiveCell(1, 1);
