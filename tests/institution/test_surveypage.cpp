@@ -181,6 +181,22 @@ TEST_P(Page, AnEditStillOpenInItsCellIsStoredBySave)
     EXPECT_EQ(stored.size(), 1u) << "the edit reached the survey file";
 }
 
+TEST_P(Page, TypingRightAfterTheFirstClickOnAFreshPageKeepsEveryDigit)
+{
+    auto* p = show();
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    auto* g = GetParam().firstGrid(p);
+    const Cell c = GetParam().typed;
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(c.row - 1, c.col - 1)).center());
+    // The click lands on the cell the activation made current; the keys
+    // follow at once, as a quick typist's do.
+    for (const Qt::Key k : {Qt::Key_5, Qt::Key_7, Qt::Key_Return})
+        QTest::keyClick(QApplication::focusWidget(), k);
+    EXPECT_EQ(g->GetText(c.col, c.row), "57");
+    EXPECT_TRUE(p->isUnsaved());
+}
+
 TEST_P(Page, AfterSaveLeavingAsksNothing)
 {
     auto* p = show();

@@ -33,8 +33,11 @@ SurveyGrid::SurveyGrid(const GridLayout& layout, QWidget* parent)
     setFont(QFont(QString::fromLatin1(kGridFontFamily), int(kGridFontPoints)));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-                    | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // No edit on a click of the current cell: the view would wait a
+    // double-click interval to open the editor and drop the keys typed in
+    // that time. A typed key or a double click opens the editor at once.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
     // TAB moves between the window's controls; ENTER between cells.
     setTabKeyNavigation(false);
     setWordWrap(true);
