@@ -24,30 +24,6 @@ using testsupport::whenShown;
 
 namespace {
 
-struct Campus {
-    double college = 0, campus = 0;
-    QString province, collegeName, campusName;
-};
-
-// The first campus of the register, with the names the main menu offers.
-Campus registerCampus(const QString& dbPath)
-{
-    const auto r = testsupport::query(
-        dbPath,
-        "select c.CollegeEmisNumber, c.CampusEmisNumber, c.CollegeName, c.CampusName, p.province as Province "
-        "from lst_college c join lst_Province p on p.ProvinceCD = c.ProvinceCD where c.SiteType = 2 "
-        "order by c.CollegeEmisNumber, c.CampusEmisNumber");
-    Campus c;
-    if (r.empty())
-        return c;
-    c.college = r[0].value("CollegeEmisNumber").toDouble();
-    c.campus = r[0].value("CampusEmisNumber").toDouble();
-    c.province = r[0].value("Province").toString();
-    c.collegeName = r[0].value("CollegeName").toString();
-    c.campusName = r[0].value("CampusName").toString();
-    return c;
-}
-
 void type(grid::SurveyGrid* g, int col, int row, const QString& text)
 {
     EXPECT_TRUE(g->typeText(col, row, text)) << col << "," << row << " refused " << text.toStdString();
@@ -81,7 +57,7 @@ TEST_F(Journey, ANewSurveyFromStartUpToSectionTwoSavedAndPrinted)
     sites->cmdAdd->click();
 
     // Identify the campus and take it into the survey.
-    const Campus site = registerCampus(dbPath);
+    const testsupport::RegisterSite site = testsupport::registerSite(dbPath, 2);
     ASSERT_NE(site.campus, 0);
     auto* menu = shownForm<shell::frmMainMenu>("frmMainMenu");
     ASSERT_NE(menu, nullptr);

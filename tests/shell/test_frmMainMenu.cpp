@@ -51,11 +51,7 @@ QStringList items(const QComboBox* combo)
 
 class MainMenuTest : public testsupport::AppTest {
 protected:
-    struct LookupSite {
-        double college = 0, campus = 0;
-        QString collegeName, campusName, province;
-        int siteType = 0;
-    };
+    using LookupSite = testsupport::RegisterSite;
 
     void SetUp() override
     {
@@ -74,20 +70,8 @@ protected:
     // A site of the lookup list, with the names the menu shows for it.
     LookupSite lookupSite(int siteType) const
     {
-        const auto r = rows("select c.CollegeEmisNumber, c.CampusEmisNumber, c.CollegeName, c.CampusName, p.province as Province "
-                            "from lst_college c join lst_Province p on p.ProvinceCD = c.ProvinceCD "
-                            "where c.SiteType = ? and c.ProvinceCD < 10 order by c.CollegeEmisNumber, c.CampusEmisNumber",
-                            {siteType});
-        EXPECT_FALSE(r.empty()) << "the template offers no site of type " << siteType;
-        LookupSite s;
-        if (r.empty())
-            return s;
-        s.college = r[0].value("CollegeEmisNumber").toDouble();
-        s.campus = r[0].value("CampusEmisNumber").toDouble();
-        s.collegeName = r[0].value("CollegeName").toString();
-        s.campusName = r[0].value("CampusName").toString();
-        s.province = r[0].value("Province").toString();
-        s.siteType = siteType;
+        const LookupSite s = testsupport::registerSite(dbPath, siteType);
+        EXPECT_NE(s.campus, 0) << "the template offers no site of type " << siteType;
         return s;
     }
 

@@ -58,14 +58,29 @@ QString AppTest::openSite(double college, double campus, const QString& name)
     return dbPath;
 }
 
+RegisterSite registerSite(const QString& dbPath, int siteType)
+{
+    const auto r = query(dbPath,
+                         "select c.CollegeEmisNumber, c.CampusEmisNumber, c.CollegeName, c.CampusName, "
+                         "p.province as Province from lst_college c join lst_Province p on p.ProvinceCD = c.ProvinceCD "
+                         "where c.SiteType = ? and c.ProvinceCD < 10 order by c.CollegeEmisNumber, c.CampusEmisNumber",
+                         {siteType});
+    RegisterSite s;
+    if (r.empty())
+        return s;
+    s.college = r[0].value("CollegeEmisNumber").toDouble();
+    s.campus = r[0].value("CampusEmisNumber").toDouble();
+    s.collegeName = r[0].value("CollegeName").toString();
+    s.campusName = r[0].value("CampusName").toString();
+    s.province = r[0].value("Province").toString();
+    s.siteType = siteType;
+    return s;
+}
+
 std::pair<double, double> AppTest::firstCampus() const
 {
-    const auto r = query(binFolder() + "/" + shell::TemplateFileName,
-                         "select CollegeEmisNumber, CampusEmisNumber from lst_college where SiteType = 2 "
-                         "order by CollegeEmisNumber, CampusEmisNumber");
-    if (r.empty())
-        return {0, 0};
-    return {r.front().value("CollegeEmisNumber").toDouble(), r.front().value("CampusEmisNumber").toDouble()};
+    const RegisterSite s = registerSite(binFolder() + "/" + shell::TemplateFileName, 2);
+    return {s.college, s.campus};
 }
 
 std::vector<QVariantMap> AppTest::rows(const QString& sql, const db::Params& params) const

@@ -42,6 +42,15 @@ QString password();  // the password in the build's survey.ini
 
 // Runs a plain query on a database file and returns its rows.
 std::vector<QVariantMap> query(const QString& dbPath, const QString& sql, const db::Params& params = {});
+
+// The first site of a type in a database's register (lst_college, in EMIS
+// order, provinces below 10), with the names the main menu offers for it.
+struct RegisterSite {
+    double college = 0, campus = 0;
+    QString collegeName, campusName, province;
+    int siteType = 0;
+};
+RegisterSite registerSite(const QString& dbPath, int siteType);
 void execute(const QString& dbPath, const QString& sql, const db::Params& params = {});
 
 // Base fixture: a tool folder, a fresh context, scripted boxes and a
