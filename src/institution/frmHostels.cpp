@@ -1,8 +1,7 @@
 #include "institution/frmHostels.h"
 
-#include "institution/frmPage2.h"
-#include "platform/db/Recordset.h"
-#include "platform/print/Printer.h"
+#include "institution/GisCheck.h"
+#include "survey/FormGrid.h"
 #include "shell/CaptureContext.h"
 #include "shell/modExtendedMsgBox.h"
 #include "shell/modGeneral.h"
@@ -13,8 +12,8 @@
 namespace institution {
 
 using grid::CellType;
-using recordgrid::Answer;
-using recordgrid::Label;
+using survey::formgrid::Answer;
+using survey::formgrid::Label;
 
 namespace {
 
@@ -23,12 +22,11 @@ constexpr int Phone = 3, Fax = 4, Name = 6, Building = 7, StreetNumber = 8, Stre
               Code = 11, Longitude = 13, Latitude = 14;
 constexpr int ListCapacity = 5;
 
-const QString OfSite = QStringLiteral(" WHERE collegeemisnumber = ? and CampusEMisNumber = ?");
-const QString SiteAndName = OfSite + QStringLiteral(" and hostelname = ?");
+const QString HostelName = QStringLiteral("hostelname");
 
 grid::GridLayout hostelInfoPart()
 {
-    return recordgrid::build(2, 1,
+    return survey::formgrid::build(2, 1,
                              {{1, 1, "1.17"},
                               {2, 1,
                                "Hostels (All the buildings grouped together on one site to form one hostel, a "
@@ -40,7 +38,7 @@ grid::GridLayout hostelInfoPart()
 
 grid::GridLayout numHostelsPart()
 {
-    return recordgrid::build(3, 1, {{1, 1, "1.17.1"}, {2, 1, "How many hostels does your ORV College have?"}},
+    return survey::formgrid::build(3, 1, {{1, 1, "1.17.1"}, {2, 1, "How many hostels does your ORV College have?"}},
                              {{3, 1, 3, CellType::text(60, true)}}, {{2, 63.37}, {3, 5.12}}, {})
         .build();
 }
@@ -79,7 +77,7 @@ grid::GridLayout detailPart()
     // The town stands in column 4 alone: five characters move there from
     // the label column, whose own labels are short, so a town such as
     // "PORT ELIZABETH" shows whole.
-    return recordgrid::build(7, 14, labels, answers,
+    return survey::formgrid::build(7, 14, labels, answers,
                              {{1, 5.62}, {2, 0.35}, {3, 20.12}, {4, 17.12}, {5, 10.5}, {6, 11.62}, {7, 10.5}},
                              {{1, 22.4}, {10, 11.2}, {11, 11.2}, {13, 11.9}})
         .build();
@@ -92,25 +90,21 @@ grid::GridLayout listPart()
     return b.build();
 }
 
-// The stored columns of a hostel and their cells in the detail grid.
-struct Field {
-    const char* column;
-    int row;
-};
-const Field DetailFields[] = {{"hostelname", Name},    {"Physical_Building", Building}, {"Physical_City", City},
-                              {"Physical_Code", Code}, {"telephone", Phone},            {"facsimile", Fax},
-                              {"GISLong", Longitude},  {"GISLat", Latitude}};
-
 } // namespace
 
 frmHostels::frmHostels()
-    : SurveyPage(QStringLiteral("frmHostels"), QStringLiteral("Hostel Accommodation"),
-                 QStringLiteral("Hostel Accommodation"),
-                 [] {
-                     Buttons b;
-                     b.save = false;
-                     return b;
-                 }())
+    : SurveyPage({.name = QStringLiteral("frmHostels"),
+                  .designCaption = QStringLiteral("Hostel Accommodation"),
+                  .pageTitle = QStringLiteral("Hostel Accommodation"),
+                  // This page's save button stands among its own widgets.
+                  .buttons = {.save = QStringLiteral("Save Hostel Information"), .saveInButtonFrame = false},
+                  // No load step: the caption stays and the connection is
+                  // opened at each activation instead.
+                  .connection = survey::OpensConnection::AtActivation,
+                  .captionAtLoad = false,
+                  .loadProcedure = QStringLiteral("ListHostels Routine"),
+                  .saveProcedure = QStringLiteral("SaveHostel Routine")}),
+      hostel_(QStringLiteral("tbl_Hostels"), survey::siteColumns(false) << HostelName)
 {
     setTwipsSize(11535, 9045);
     // Thin margins keep the stack of labels, grids and the five-row list
@@ -125,31 +119,23 @@ frmHostels::frmHostels()
                                      "into the grid and then click on SAVE HOSTEL INFORMATION"),
                       true, Colours::HostelRed);
     cmdAdd = new forms::CommandButton(QStringLiteral("Add Hostel Information"), gridFrame);
-    cmdSaveHostel = new forms::CommandButton(QStringLiteral("Save Hostel Information"), gridFrame);
+    cmdSaveHostel = cmdSave;
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdAdd);
     buttons->addStretch();
     buttons->addWidget(cmdSaveHostel);
     gridArea->addLayout(buttons);
-    // The shared mark, leave and design-state code serves cmdSaveHostel: it
-    // is this page's save button, in the left frame.
-    cmdSave = cmdSaveHostel;
 
-    // Only the details mark the page unsaved; 1.17.1 and the list go back to
-    // their design with them when the page is activated for another site.
-    gridHostelInfo = addGrid(hostelInfoPart());
+    gridHostelInfo = addGrid(hostelInfoPart(), survey::Marks::Nothing);
     gridNumHostels = addGrid(numHostelsPart());
     gridGeneralInfo = addGrid(detailPart());
     Label2 = addLabel(QStringLiteral("To edit or delete a hostel from the system, click on a hostel name in the "
                                      "grid below to view or edit the hostel details."));
-    gridhostels = addGrid(listPart());
-    for (grid::SurveyGrid* g : {gridHostelInfo, gridNumHostels, gridhostels})
-        QObject::disconnect(g, &grid::SurveyGrid::Change, this, nullptr);
-    recordgrid::fit(gridhostels, 1455, ListCapacity);
+    gridhostels = makeGrid(listPart(), survey::Marks::Nothing);
+    fitHeight(gridhostels, ListCapacity, 1455);
     cmdDelete = new forms::CommandButton(QStringLiteral("Delete Hostel"), gridFrame);
     // The list and Delete stand side by side.
     auto* list = new QHBoxLayout;
-    gridArea->removeWidget(gridhostels);
     list->addWidget(gridhostels);
     list->addWidget(cmdDelete, 0, Qt::AlignTop);
     list->addStretch();
@@ -159,139 +145,81 @@ frmHostels::frmHostels()
         w->setMinimumHeight(twips(350));
     gridhostels->setMinimumWidth(twips(6975));
 
-    connect(gridhostels, &grid::SurveyGrid::Click, this, [this](int, int row) { onHostelClick(row); });
+    // A hostel: its answers in the detail grid and 1.17.1, its street as
+    // "number name", its survey year written when it is first stored.
+    hostel_.insertAlso({survey::YearColumn})
+        .field(QStringLiteral("Num_Of_Hostels"), gridNumHostels, 3, 1)
+        .field(HostelName, gridGeneralInfo, 4, Name)
+        .field(QStringLiteral("Physical_Building"), gridGeneralInfo, 4, Building)
+        .joined(QStringLiteral("Physical_street"), gridGeneralInfo, 4, StreetNumber, 4, StreetName)
+        .field(QStringLiteral("Physical_City"), gridGeneralInfo, 4, City)
+        .field(QStringLiteral("Physical_Code"), gridGeneralInfo, 4, Code)
+        .field(QStringLiteral("telephone"), gridGeneralInfo, 4, Phone)
+        .field(QStringLiteral("facsimile"), gridGeneralInfo, 4, Fax)
+        .field(QStringLiteral("GISLat"), gridGeneralInfo, 4, Latitude)
+        .field(QStringLiteral("GISLong"), gridGeneralInfo, 4, Longitude);
+    list_ = std::make_unique<survey::RecordList>(gridhostels, QStringLiteral("tbl_Hostels"), survey::siteColumns(false),
+                                                 QStringList{HostelName});
+    list_->onPick([this](int row) { onHostelClick(row); });
     connect(cmdAdd, &QPushButton::clicked, this, [this] { onAdd(); });
-    connect(cmdSaveHostel, &QPushButton::clicked, this, [this] { SaveHostel(); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { onDelete(); });
 
-    // Next asks LeaveForm; Previous and Menu leave at once.
-    setTargets(QStringLiteral("frmPage4"), QStringLiteral("frmPage2"));
-    const struct {
-        forms::CommandButton* button;
-        const char* target;
-        bool menu;
-    } leaves[] = {{cmdPrevious, "frmPage2", false}, {cmdMenu, "frmMainMenu", true}};
-    for (const auto& l : leaves) {
-        QObject::disconnect(l.button, &QPushButton::clicked, nullptr, nullptr);
-        connect(l.button, &QPushButton::clicked, this,
-                [this, target = QString::fromLatin1(l.target), menu = l.menu] { leaveWithoutAsking(target, menu); });
-    }
+    setPrint({.emisLabel = QStringLiteral(" EMIS NUMBER: "),
+              .title = QStringLiteral(" Hostel and SETA Information"),
+              .grids = {{gridhostels, 600, 1400}},
+              .errorsReachCaller = true});
 }
 
-void frmHostels::Form_Load() {}
+frmHostels::~frmHostels() = default;
 
-void frmHostels::Form_Activate()
-{
-    SurveyPage::Form_Activate();  // the design state for another site; no answers to load
-    if (!isVisible()) {
-        Activate();
-        return;
-    }
-    trap(QStringLiteral("ListHostels Routine"), [this] { Activate(); });
-}
+void frmHostels::GetPage() { ListHostels(); }
 
-void frmHostels::Activate()
-{
-    shell::OpenDatabaseConnection();
-    ListHostels();
-}
-
-void frmHostels::ListHostels()
-{
-    gridhostels->ClearRange(1, 1, 1, gridhostels->MaxRows());
-    db::Recordset rs;
-    rs.Open(QStringLiteral("Select hostelname from tbl_Hostels") + OfSite, shell::SurveyConnection(),
-            {shell::ctx().CollegeEmis, shell::ctx().CampusEmis});
-    // Every hostel of the site gets a row: the list grows past its five.
-    gridhostels->setMaxRows(std::max(ListCapacity, rs.RecordCount()));
-    for (int row = 1; !rs.AtEOF(); rs.MoveNext(), ++row)
-        gridhostels->SetText(1, row, rs.Field(QStringLiteral("hostelname")));
-    rs.Close();
-}
+void frmHostels::ListHostels() { list_->fill(shell::SurveyConnection(), keys()); }
 
 void frmHostels::onHostelClick(int row)
 {
-    const QString name = gridhostels->GetText(1, row);
-    if (!name.isEmpty())
-        trap(QStringLiteral("LoadHostel Routine"), [this, name] { LoadHostel(name); });
-}
-
-void frmHostels::LoadHostel(const QString& name)
-{
-    const auto& c = shell::ctx();
-    db::Recordset rs;
-    rs.Open(QStringLiteral("Select * from tbl_Hostels") + SiteAndName, shell::SurveyConnection(),
-            {c.CollegeEmis, c.CampusEmis, name});
-    if (!rs.AtEOF()) {
-        gridNumHostels->SetText(3, 1, rs.Field(QStringLiteral("Num_Of_Hostels")));
-        for (const Field& f : DetailFields)
-            gridGeneralInfo->SetText(4, f.row, rs.Field(QLatin1String(f.column)));
-        QString number, street;
-        if (recordgrid::splitStreet(rs.Field(QStringLiteral("Physical_street")), number, street)) {
-            gridGeneralInfo->SetText(4, StreetNumber, number);
-            gridGeneralInfo->SetText(4, StreetName, street);
-        }
-    }
-    rs.Close();
+    // Typed details are not replaced without the question.
+    if (!shell::MayLeaveUnsaved(cmdSave))
+        return;
+    const QString name = list_->textAt(row);
+    if (trap(QStringLiteral("LoadHostel Routine"),
+             [&] { hostel_.load(shell::SurveyConnection(), keys().with(HostelName, name)); }))
+        clearUnsaved();
 }
 
 void frmHostels::onAdd()
 {
     gridNumHostels->SetText(3, 1, QVariant());
-    for (int row : {Phone, Fax, Name, Building, StreetNumber, StreetName, City, Code, Longitude, Latitude})
-        gridGeneralInfo->SetText(4, row, QVariant());
+    hostel_.clear();
 }
 
-void frmHostels::SaveHostel()
+bool frmHostels::answersAccepted()
 {
-    const auto cell = [this](int row) { return gridGeneralInfo->GetText(4, row); };
-    const QString name = cell(Name);
-    if (name.isEmpty()) {
+    if (gridGeneralInfo->GetText(4, Name).isEmpty()) {
         shell::ShowUserMessage(QStringLiteral("You must enter the name of the hostel to save data"));
-        return;
+        return false;
     }
-    if (!recordgrid::gisAccepted(cell(Longitude), cell(Latitude))) {
-        markUnsaved();
-        return;
-    }
-    const bool stored = trap(QStringLiteral("SaveHostel Routine"), [&] {
-        const auto& c = shell::ctx();
-        db::Connection& conn = shell::SurveyConnection();
-        db::Transaction t(conn);
-        db::Recordset rs;
-        rs.Open(QStringLiteral("Select * from tbl_Hostels") + SiteAndName, conn, {c.CollegeEmis, c.CampusEmis, name});
-        const bool known = !rs.AtEOF();
-        rs.Close();
-        // 1.17.1 is a text column: it is stored as typed on insert and update alike.
-        const QString count = gridNumHostels->GetText(3, 1);
-        const QString street = cell(StreetNumber) + QLatin1Char(' ') + cell(StreetName);
-        if (!known)
-            conn.Execute(QStringLiteral("INSERT INTO tbl_Hostels (CollegeEmisNumber,CampusEMISnumber,SurveyYear,"
-                                        "HostelName,Num_Of_Hostels,Physical_Building,Physical_street,Physical_city,"
-                                        "Physical_Code,Telephone, Facsimile,GISLat,GISlong)  VALUES "
-                                        "(?,?,?,?,?,?,?,?,?,?,?,?,? )"),
-                         {c.CollegeEmis, c.CampusEmis, c.ActiveSurveyYear, name, count, cell(Building), street,
-                          cell(City), cell(Code), cell(Phone), cell(Fax), cell(Latitude), cell(Longitude)});
-        else
-            conn.Execute(QStringLiteral("UPDATE tbl_Hostels set Num_Of_Hostels = ?, hostelname = ?, "
-                                        "Physical_Building = ?, Physical_street = ?, Physical_City = ?, "
-                                        "Physical_Code = ?, telephone = ?, facsimile = ?, GISLat = ?, GISLong = ?") +
-                             SiteAndName,
-                         {count, name, cell(Building), street, cell(City), cell(Code), cell(Phone), cell(Fax),
-                          cell(Latitude), cell(Longitude), c.CollegeEmis, c.CampusEmis, name});
-        t.Commit();
-    });
-    if (!stored)
-        return;
-    clearUnsaved();
+    // A refused GIS value leaves the page marked unsaved.
+    if (gisAccepted(gridGeneralInfo->GetText(4, Longitude), gridGeneralInfo->GetText(4, Latitude)))
+        return true;
+    markUnsaved();
+    return false;
+}
+
+void frmHostels::SavePage()
+{
+    hostel_.insertOrUpdate(shell::SurveyConnection(), keys().with(HostelName, gridGeneralInfo->GetText(4, Name)));
+}
+
+void frmHostels::afterSave()
+{
     trap(QStringLiteral("ListHostels Routine"), [this] { ListHostels(); });
 }
 
 void frmHostels::onDelete()
 {
     // No active row yet reads as an empty one, never as the header's title.
-    const int row = gridhostels->ActiveRow();
-    const QString name = row >= 1 ? gridhostels->GetText(1, row) : QString();
+    const QString name = list_->textAt(gridhostels->ActiveRow());
     if (name.isEmpty()) {
         shell::ShowUserMessage(QStringLiteral("Please click on a hostel name to delete"));
         return;
@@ -300,31 +228,9 @@ void frmHostels::onDelete()
                                               "to delete ") +
                                name + QStringLiteral("?")))
         return;
-    if (trap(QStringLiteral("Delete Routine"), [&] {
-            shell::SurveyConnection().Execute(QStringLiteral("DELETE * FROM tbl_Hostels") + SiteAndName,
-                                              {shell::ctx().CollegeEmis, shell::ctx().CampusEmis, name});
-        }))
-        trap(QStringLiteral("ListHostels Routine"), [this] { ListHostels(); });
-}
-
-void frmHostels::leaveWithoutAsking(QString target, bool menu)
-{
-    // Nowhere to go in this build: stay rather than close the only window.
-    if (!forms::Registry::instance().has(target))
-        return;
-    Unload();
-    // The page is gone now: only the context and the registry from here.
-    if (menu)
-        shell::ctx().EditMode = QStringLiteral("Edit");
-    forms::showForm(target);
-}
-
-void frmHostels::Printpage()
-{
-    print::Job job(printOrientation());
-    printHeading(QStringLiteral(" EMIS NUMBER: "), QStringLiteral(" Hostel and SETA Information"));
-    drawGrid(gridhostels, 600, 1400);
-    job.EndDoc();
+    if (trap(QStringLiteral("Delete Routine"),
+             [&] { hostel_.remove(shell::SurveyConnection(), keys().with(HostelName, name)); }))
+        afterSave();
 }
 
 ORV_REGISTER_FORM(frmHostels)

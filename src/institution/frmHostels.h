@@ -1,31 +1,23 @@
 #pragma once
 // The hostel accommodation page (questions 1.17 to 1.20): a list of the
-// site's hostels and a detail area that saves or deletes one hostel at a time.
-#include "institution/SurveyPage.h"
+// site's hostels and a detail area that saves or deletes one hostel at a
+// time.
+#include "survey/RecordMapping.h"
+#include "survey/SurveyPage.h"
 
 #include <QLabel>
+#include <memory>
 
 namespace institution {
 
-class frmHostels : public SurveyPage {
+class frmHostels : public survey::SurveyPage {
     Q_OBJECT
 public:
     frmHostels();
-
-    // No load step: the caption stays "Hostel Accommodation" and the
-    // connection is opened at each activation instead.
-    void Form_Load() override;
-    // A shown page reports its own errors ("ListHostels Routine"). A hidden
-    // page is being driven by code (the campus print): there the error
-    // passes to that caller, whose trap reports it.
-    void Form_Activate() override;
-    // A new connection and the list, errors passing to the caller.
-    void Activate();
-    // Prints the list of names as one job; an error passes to the caller.
-    void Printpage() override;
+    ~frmHostels() override;
 
     forms::CommandButton* cmdAdd = nullptr;
-    // Also cmdSave of the shared page code (mark, LeaveForm, design state).
+    // The page's save button (cmdSave), in the left frame.
     forms::CommandButton* cmdSaveHostel = nullptr;
     forms::CommandButton* cmdDelete = nullptr;
     QLabel* Label1 = nullptr;
@@ -36,16 +28,23 @@ public:
     grid::SurveyGrid* gridGeneralInfo = nullptr;
     grid::SurveyGrid* gridhostels = nullptr;
 
+protected:
+    // The activation lists the hostel names; the details wait for a click.
+    void GetPage() override;
+    // The name, then the GIS limits.
+    bool answersAccepted() override;
+    // The hostel of the typed name: updated when the site has it, else added.
+    void SavePage() override;
+    void afterSave() override;
+
 private:
     void ListHostels();
-    void LoadHostel(const QString& name);
-    void SaveHostel();
     void onHostelClick(int row);
     void onAdd();
     void onDelete();
-    // target by value: leaving destroys the page and with it the
-    // connection that holds the caller's copy.
-    void leaveWithoutAsking(QString target, bool menu);
+
+    survey::RecordMapping hostel_;
+    std::unique_ptr<survey::RecordList> list_;
 };
 
 } // namespace institution

@@ -1,93 +1,22 @@
 #include "institution/frmPage2.h"
 
-#include "platform/db/Recordset.h"
-#include "platform/print/Printer.h"
+#include "institution/GisCheck.h"
+#include "survey/FormGrid.h"
+#include "survey/Questionnaire.h"
 #include "shell/CaptureContext.h"
 #include "shell/modExtendedMsgBox.h"
 #include "shell/modGeneral.h"
 
-#include <QHeaderView>
-#include <QStringList>
 #include <array>
 
 namespace institution {
 
 using grid::CellType;
 
-namespace recordgrid {
-
-grid::GridLayoutBuilder build(int cols, int rows, const std::vector<Label>& labels,
-                              const std::vector<Answer>& answers,
-                              const std::vector<std::pair<int, double>>& colWidths,
-                              const std::vector<std::pair<int, double>>& rowHeights)
-{
-    grid::GridLayoutBuilder b(cols, rows);
-    b.hideHeaders().lockAll();
-    for (const auto& [c, w] : colWidths)
-        b.colWidth(c, w);
-    for (const auto& [r, h] : rowHeights)
-        b.rowHeight(r, h);
-    for (const Label& l : labels) {
-        if (!l.text.isEmpty())
-            b.text(l.col, l.row, l.text);
-        if (l.col2 > l.col || l.row2 > l.row)
-            b.merge(l.col, l.row, l.col2, l.row2);
-    }
-    for (const Answer& a : answers) {
-        if (a.col2 > a.col)
-            b.merge(a.col, a.row, a.col2, a.row);
-        b.type({a.col, a.row, a.col2, a.row}, a.type);
-        b.lock({a.col, a.row, a.col2, a.row}, a.locked);
-    }
-    return b;
-}
-
-void fit(grid::SurveyGrid* g, int heightTwips, int rowsShown)
-{
-    const int frame = 2 * g->frameWidth() + 2;
-    if (rowsShown > 0) {
-        int h = frame + (g->horizontalHeader()->isHidden() ? 0 : g->horizontalHeader()->height());
-        for (int r = 0; r < rowsShown; ++r)
-            h += g->rowHeight(r);
-        g->setMaximumHeight(h);
-    }
-    g->setMinimumHeight(std::min(g->maximumHeight(), forms::Form::twips(heightTwips)));
-}
-
-bool splitStreet(const QVariant& stored, QString& number, QString& name)
-{
-    if (stored.isNull())
-        return false;
-    const QString street = stored.toString();
-    const qsizetype blank = street.indexOf(QLatin1Char(' '));
-    if (blank < 0)
-        return false;
-    number = street.left(blank);
-    name = street.mid(blank + 1);
-    return true;
-}
-
-bool gisAccepted(const QString& longitude, const QString& latitude)
-{
-    const double lon = shell::numberOfText(longitude);
-    if (lon <= 15.999999 || lon > 33) {
-        shell::ShowUserMessage(QStringLiteral("Longitude value must be between 16 and 33"));
-        return false;
-    }
-    const double lat = shell::numberOfText(latitude);
-    if (lat <= -35.000001 || lat >= -21.999999) {
-        shell::ShowUserMessage(QStringLiteral("Latitude value must be between -35 and -22"));
-        return false;
-    }
-    return true;
-}
-
-} // namespace recordgrid
-
 namespace {
 
-using recordgrid::Answer;
-using recordgrid::Label;
+using survey::formgrid::Answer;
+using survey::formgrid::Label;
 
 // The SETA names in code order; they run down the name columns 2, 4, ... 12
 // of rows 2 to 5, each with its check box in the column to its right.
@@ -98,6 +27,8 @@ const std::array<const char*, 21> SetaNames = {
 
 int setaNameCol(int code) { return 2 + 2 * ((code - 1) / 4); }
 int setaRow(int code) { return 2 + (code - 1) % 4; }
+// The code of the SETA whose check box is (col, row).
+int setaOfBox(int col, int row) { return 4 * ((col - 1) / 2 - 1) + row - 1; }
 
 grid::GridLayout sitePart()
 {
@@ -136,7 +67,7 @@ grid::GridLayout sitePart()
         w.push_back({c, widths[c - 1]});
     for (int r = 1; r <= 6; ++r)
         h.push_back({r, heights[r - 1]});
-    return recordgrid::build(12, 6, labels, answers, w, h).build();
+    return survey::formgrid::build(12, 6, labels, answers, w, h).build();
 }
 
 const QString Certificate = QStringLiteral(
@@ -200,7 +131,7 @@ grid::GridLayout generalPart()
     const std::vector<Answer> answers = {
         {4, 3, 5, text(50)},   {4, 4, 5, text(40)},   {4, 5, 5, text(50)},
         {4, 6, 5, upper(50)},  {7, 6, 7, digits(4)},  {4, 8, 7, text(50)},
-        {4, 9, 4, text(30)},   {4, 10, 7, text(50)},  {4, 11, 5, upper(50)},
+        {4, 9, 4, CellType::word(30)},   {4, 10, 7, text(50)},  {4, 11, 5, upper(50)},
         {7, 11, 7, digits(4)}, {4, 12, 7, text(50)},  {4, 13, 4, digits(10)},
         {7, 13, 7, digits(10)}, {4, 15, 7, text(200)}, {4, 16, 7, text(100)},
         {4, 17, 7, text(60)},  {5, 18, 6, digits(10)},
@@ -213,7 +144,7 @@ grid::GridLayout generalPart()
     };
     // The label column is wide enough for the 1.10 label and the 1.14.1
     // code list on one line each, on screen and on paper.
-    return recordgrid::build(7, 36, labels, answers,
+    return survey::formgrid::build(7, 36, labels, answers,
                              {{1, 5.25}, {2, 0.35}, {3, 31.5}, {4, 12.12}, {5, 10.5}, {6, 16.37}, {7, 10.5}},
                              {{1, 22.4}, {5, 11.2}, {11, 11.2}, {13, 11.2}, {6, 11.9}, {15, 11.9}, {14, 2.1},
                               {28, 8.4}, {30, 18.38}, {31, 19.6}, {32, 23.8}, {33, 11.81}, {34, 25.59},
@@ -243,7 +174,7 @@ grid::GridLayout setaPart()
         widths.push_back({2 + 2 * k, nameWidths[k]});
         widths.push_back({3 + 2 * k, 2.5});
     }
-    return recordgrid::build(13, 5, labels, answers, widths, {}).build();
+    return survey::formgrid::build(13, 5, labels, answers, widths, {}).build();
 }
 
 grid::GridLayout gisPart()
@@ -258,109 +189,96 @@ grid::GridLayout gisPart()
         {6, 2, 6, CellType::number(16, 33, 6)},
         {6, 3, 6, CellType::number(-35, -22, 6)},
     };
-    auto b = recordgrid::build(8, 500, labels, answers, {{1, 5.25}, {6, 12.75}, {7, 13.75}, {8, 14.25}}, {});
+    auto b = survey::formgrid::build(8, 500, labels, answers, {{1, 5.25}, {6, 12.75}, {7, 13.75}, {8, 14.25}}, {});
     // Rows past the question hold nothing: out of view and off the paper.
     for (int r = 4; r <= 500; ++r)
         b.hideRow(r);
     return b.build();
 }
 
-// Which grid of the page a register column lives in (registerGrid's order).
-enum class In { Site, General, Gis };
-// How a column travels: text as the cell shows it, the number the text
-// reads as, only loaded (1.1 to 1.4 are never written), the street joined
-// from its two cells, or the survey year as text.
-enum class As { Text, Number, LoadOnly, Street, Year };
-
-struct Column {
-    const char* name;
-    In grid;
-    int col, row;
-    As as;
-};
-
-// The register row's columns in the update's order, then the load-only ones.
-const std::array<Column, 32> RegisterColumns = {{
-    {"Postal_box", In::General, 4, 3, As::Text},
-    {"Postal_bag", In::General, 4, 4, As::Text},
-    {"Postal_office", In::General, 4, 5, As::Text},
-    {"Postal_city", In::General, 4, 6, As::Text},
-    {"Postal_Code", In::General, 7, 6, As::Text},
-    {"Physical_Building", In::General, 4, 8, As::Text},
-    {"Physical_street", In::General, 4, 9, As::Street},
-    {"Physical_City", In::General, 4, 11, As::Text},
-    {"Physical_Code", In::General, 7, 11, As::Text},
-    {"Cellphone", In::General, 5, 18, As::Text},
-    {"email", In::General, 4, 15, As::Text},
-    {"website", In::General, 4, 16, As::Text},
-    {"MISManager", In::General, 7, 24, As::Number},
-    {"MISSystem", In::General, 7, 19, As::Number},
-    {"MISProgramme", In::General, 7, 20, As::Number},
-    {"MISProgrammeOther", In::General, 3, 22, As::Text},
-    {"MISManagerName", In::General, 5, 25, As::Text},
-    {"Municipalarea", In::General, 4, 12, As::Text},
-    {"Manager", In::General, 4, 17, As::Text},
-    {"telephone", In::General, 4, 13, As::Text},
-    {"facsimile", In::General, 7, 13, As::Text},
-    {"MISTelephone", In::General, 4, 26, As::Text},
-    {"MISFacsimile", In::General, 7, 26, As::Text},
-    {"MISEmail", In::General, 4, 27, As::Text},
-    {"MISYear", In::General, 7, 23, As::Text},
-    {"SurveyYear", In::General, 0, 0, As::Year},
-    {"GISLongitude", In::Gis, 6, 2, As::Text},
-    {"GISLatitude", In::Gis, 6, 3, As::Text},
-    {"SiteType", In::Site, 11, 3, As::LoadOnly},
-    {"CollegeName", In::Site, 5, 4, As::LoadOnly},
-    {"CampusName", In::Site, 5, 5, As::LoadOnly},
-    {"ProvinceCD", In::Site, 12, 6, As::LoadOnly},
-}};
-
 constexpr int StreetNumberRow = 9, StreetNameRow = 10;
-const QString SiteCondition = QStringLiteral(" where CollegeEmisNumber = ? and CampusEMISnumber = ?");
-
-db::Params siteKey()
-{
-    return {shell::ctx().CollegeEmis, shell::ctx().CampusEmis};
-}
 
 } // namespace
 
 frmPage2::frmPage2()
-    : SurveyPage(QStringLiteral("frmPage2"), QStringLiteral("General Information"),
-                 QStringLiteral("General Information"),
-                 [] {
-                     Buttons b;
-                     b.menu = false;
-                     b.previousCaption = QStringLiteral("Main Menu");
-                     return b;
-                 }())
+    : SurveyPage({.name = QStringLiteral("frmPage2"),
+                  .designCaption = QStringLiteral("General Information"),
+                  .pageTitle = QStringLiteral("General Information"),
+                  .buttons = {.previous = QStringLiteral("Main Menu"), .menu = {}}}),
+      site_(QStringLiteral("tbl_GeneralInformation"), survey::siteColumns(false)),
+      setas_(QStringLiteral("tbl_SETAAccreditation"), {QStringLiteral("SurveyYear"), QStringLiteral("SETAID")})
 {
     setTwipsSize(12765, 10950);
     gridPage2_1 = addGrid(sitePart());
     gridGeneralInfo = addGrid(generalPart());
-    // The SETA and GIS grids set no unsaved mark, but go back to their design
-    // with the others when the page is activated for another site.
     gridSETA = addGrid(setaPart());
     gridGISCoordinate = addGrid(gisPart());
-    for (grid::SurveyGrid* g : {gridSETA, gridGISCoordinate})
-        QObject::disconnect(g, &grid::SurveyGrid::Change, this, nullptr);
     // The four grids stack in the designed height: thin margins, and the
     // tall general grid scrolls in what the other three leave.
     layout()->setContentsMargins(4, 4, 4, 4);
     gridFrame->layout()->setContentsMargins(4, 4, 4, 4);
     gridArea->setSpacing(3);
-    recordgrid::fit(gridGeneralInfo, 6500);
+    fitHeight(gridGeneralInfo, 0, 6500);
 
-    setTargets(QStringLiteral("frmHostels"), QStringLiteral("frmMainMenu"));
     // "Main Menu" stands where Previous does and goes to the menu in Edit mode.
-    QObject::disconnect(cmdPrevious, &QPushButton::clicked, nullptr, nullptr);
-    connect(cmdPrevious, &QPushButton::clicked, this, [this] { leaveTo(QStringLiteral("frmMainMenu"), true); });
-}
+    setPrevious({QString::fromLatin1(survey::questionnaire::MainMenu), true, true});
+    setFirstCell(gridGeneralInfo, 4, 3);
 
-grid::SurveyGrid* frmPage2::registerGrid(int which) const
-{
-    grid::SurveyGrid* const grids[] = {gridPage2_1, gridGeneralInfo, gridGISCoordinate};
-    return grids[which];
+    // The register row: the site's own answers, updated in place; the site
+    // identification (1.1 to 1.4) is shown but never written.
+    using Kind = survey::RecordMapping::Kind;
+    const auto text = [this](const char* column, int col, int row) {
+        site_.field(QLatin1String(column), gridGeneralInfo, col, row);
+    };
+    text("Postal_box", 4, 3);
+    text("Postal_bag", 4, 4);
+    text("Postal_office", 4, 5);
+    text("Postal_city", 4, 6);
+    text("Postal_Code", 7, 6);
+    text("Physical_Building", 4, 8);
+    site_.joined(QStringLiteral("Physical_street"), gridGeneralInfo, 4, StreetNumberRow, 4, StreetNameRow);
+    text("Physical_City", 4, 11);
+    text("Physical_Code", 7, 11);
+    text("Cellphone", 5, 18);
+    text("email", 4, 15);
+    text("website", 4, 16);
+    site_.field(QStringLiteral("MISManager"), gridGeneralInfo, 7, 24, Kind::Code)
+        .field(QStringLiteral("MISSystem"), gridGeneralInfo, 7, 19, Kind::Code)
+        .field(QStringLiteral("MISProgramme"), gridGeneralInfo, 7, 20, Kind::Code);
+    text("MISProgrammeOther", 3, 22);
+    text("MISManagerName", 5, 25);
+    text("Municipalarea", 4, 12);
+    text("Manager", 4, 17);
+    text("telephone", 4, 13);
+    text("facsimile", 7, 13);
+    text("MISTelephone", 4, 26);
+    text("MISFacsimile", 7, 26);
+    text("MISEmail", 4, 27);
+    text("MISYear", 7, 23);
+    site_.written(QStringLiteral("SurveyYear"), [] { return QString::number(shell::ctx().ActiveSurveyYear); })
+        .field(QStringLiteral("GISLongitude"), gridGISCoordinate, 6, 2)
+        .field(QStringLiteral("GISLatitude"), gridGISCoordinate, 6, 3)
+        .loadOnly(QStringLiteral("SiteType"), gridPage2_1, 11, 3)
+        .loadOnly(QStringLiteral("CollegeName"), gridPage2_1, 5, 4)
+        .loadOnly(QStringLiteral("CampusName"), gridPage2_1, 5, 5)
+        .loadOnly(QStringLiteral("ProvinceCD"), gridPage2_1, 12, 6);
+
+    // The SETA rows: one per ticked box, in code order (column by column,
+    // row by row), each stamped with the year 2013; every year's go first.
+    std::vector<survey::Cell> boxes;
+    for (int code = 1; code <= int(SetaNames.size()); ++code)
+        boxes.push_back({setaNameCol(code) + 1, setaRow(code)});
+    setas_.withoutYear().readBy({QStringLiteral("SETAID")}).value(QString());
+    setas_.cells(gridSETA, boxes, [](int col, int row) -> survey::GridTable::Codes {
+        return {2013, setaOfBox(col, row)};
+    });
+
+    setPrint({.emisLabel = QStringLiteral(" EMIS NUMBER: "),
+              .title = QStringLiteral(" General Information"),
+              .grids = {{gridPage2_1, 600, 1200},
+                        {gridGeneralInfo, 600, 3500},
+                        {gridSETA, 600, 13950},
+                        {gridGISCoordinate, 600, 15250}}});
 }
 
 int frmPage2::GetSetaId(const QString& name)
@@ -378,52 +296,25 @@ QString frmPage2::GetSetaName(int code)
     return QString::fromLatin1(SetaNames[code - 1]);
 }
 
-void frmPage2::Form_Activate()
+void frmPage2::GetPage()
 {
-    SurveyPage::Form_Activate();  // GetPage under its trap
+    db::Connection& conn = shell::SurveyConnection();
+    const survey::Keys k = keys();
+    site_.load(conn, k);
+    setas_.load(conn, k);
+}
+
+void frmPage2::afterActivate()
+{
     auto& c = shell::ctx();
     if (gridPage2_1->GetText(5, 5).isEmpty())
         gridPage2_1->SetText(5, 5, c.ChosenDatabaseName);
-    gridGeneralInfo->SetActiveCell(4, 3);
     gridGeneralInfo->setFocus();
     gridPage2_1->SetText(5, 1, c.CollegeEmis);
     gridPage2_1->SetText(10, 1, c.CampusEmis);
 }
 
-void frmPage2::GetPage()
-{
-    db::Connection& conn = shell::SurveyConnection();
-    db::Recordset site;
-    site.Open(QStringLiteral("Select * from tbl_GeneralInformation") + SiteCondition, conn, siteKey());
-    if (!site.AtEOF()) {
-        for (const Column& col : RegisterColumns) {
-            const QVariant value = site.Field(QLatin1String(col.name));
-            // A coded answer left empty is stored as 0; it is no answer and
-            // comes back as the empty cell it was, not as an out-of-range 0.
-            if (col.as == As::Number && value.toDouble() == 0)
-                continue;
-            if (col.as == As::Text || col.as == As::Number || col.as == As::LoadOnly)
-                registerGrid(int(col.grid))->SetText(col.col, col.row, value);
-        }
-        QString number, name;
-        if (recordgrid::splitStreet(site.Field(QStringLiteral("Physical_street")), number, name)) {
-            gridGeneralInfo->SetText(4, StreetNumberRow, number);
-            gridGeneralInfo->SetText(4, StreetNameRow, name);
-        }
-    }
-    site.Close();
-
-    db::Recordset setas;
-    setas.Open(QStringLiteral("Select * from tbl_SETAAccreditation") + SiteCondition, conn, siteKey());
-    for (; !setas.AtEOF(); setas.MoveNext()) {
-        const int code = setas.Field(QStringLiteral("SETAID")).toInt();
-        if (!GetSetaName(code).isEmpty())
-            gridSETA->SetText(setaNameCol(code) + 1, setaRow(code), 1);
-    }
-    setas.Close();
-}
-
-bool frmPage2::requiredAnswersGiven()
+bool frmPage2::answersAccepted()
 {
     bool anySeta = false;
     for (int code = 1; code <= int(SetaNames.size()); ++code)
@@ -444,79 +335,21 @@ bool frmPage2::requiredAnswersGiven()
             shell::ShowUserMessage(QString::fromLatin1(check.message));
             return false;
         }
-    return true;
-}
-
-void frmPage2::onSave()
-{
-    if (!requiredAnswersGiven())
-        return;
-    if (!recordgrid::gisAccepted(gridGISCoordinate->GetText(6, 2), gridGISCoordinate->GetText(6, 3))) {
-        markUnsaved();
-        return;
-    }
-    storePage();
+    // A refused GIS value leaves the page marked unsaved.
+    if (gisAccepted(gridGISCoordinate->GetText(6, 2), gridGISCoordinate->GetText(6, 3)))
+        return true;
+    markUnsaved();
+    return false;
 }
 
 void frmPage2::SavePage()
 {
+    // Inside the save's transaction: a site without its register row stores
+    // nothing at all, the SETA rows included.
     db::Connection& conn = shell::SurveyConnection();
-    const auto& c = shell::ctx();
-
-    // The register row comes with the survey file; without it the update
-    // would store nothing, so the save stops before it touches any row.
-    db::Recordset exists;
-    exists.Open(QStringLiteral("Select CollegeEmisNumber from tbl_GeneralInformation") + SiteCondition, conn,
-                siteKey());
-    const bool registered = !exists.AtEOF();
-    exists.Close();
-    if (!registered)
-        throw platform::Error(QStringLiteral("The site register holds no row for college %1, campus %2: the "
-                                             "General Information was not saved.")
-                                  .arg(shell::emisText(c.CollegeEmis), shell::emisText(c.CampusEmis)),
-                              3021);
-
-    conn.Execute(QStringLiteral("DELETE * FROM tbl_SETAAccreditation") + SiteCondition, siteKey());
-    // Column by column, row by row: that is code order.
-    for (int code = 1; code <= int(SetaNames.size()); ++code) {
-        if (gridSETA->GetText(setaNameCol(code) + 1, setaRow(code)) != QLatin1String("1"))
-            continue;
-        conn.Execute(QStringLiteral("Insert into tbl_SETAAccreditation(CollegeEmisNumber,CampusEmisNumber,"
-                                    "SurveyYear,SETAID)VALUES(?,?,?,?)"),
-                     {c.CollegeEmis, c.CampusEmis, 2013,
-                      GetSetaId(gridSETA->GetText(setaNameCol(code), setaRow(code)))});
-    }
-
-    QStringList sets;
-    db::Params values;
-    for (const Column& col : RegisterColumns) {
-        const QString text = registerGrid(int(col.grid))->GetText(col.col, col.row);
-        switch (col.as) {
-        case As::LoadOnly: continue;
-        case As::Text: values << text; break;
-        case As::Number: values << shell::numberOfText(text); break;
-        case As::Street:
-            values << gridGeneralInfo->GetText(4, StreetNumberRow) + QLatin1Char(' ') +
-                          gridGeneralInfo->GetText(4, StreetNameRow);
-            break;
-        case As::Year: values << QString::number(c.ActiveSurveyYear); break;
-        }
-        sets << QLatin1String(col.name) + QStringLiteral(" = ?");
-    }
-    conn.Execute(QStringLiteral("UPDATE tbl_GeneralInformation set ") + sets.join(QStringLiteral(", ")) +
-                     SiteCondition,
-                 values + siteKey());
-}
-
-void frmPage2::Printpage()
-{
-    printJob([this] {
-        printHeading(QStringLiteral(" EMIS NUMBER: "), QStringLiteral(" General Information"));
-        drawGrid(gridPage2_1, 600, 1200);
-        drawGrid(gridGeneralInfo, 600, 3500);
-        drawGrid(gridSETA, 600, 13950);
-        drawGrid(gridGISCoordinate, 600, 15250);
-    });
+    const survey::Keys k = keys();
+    setas_.save(conn, k);
+    site_.update(conn, k);
 }
 
 ORV_REGISTER_FORM(frmPage2)

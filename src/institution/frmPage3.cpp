@@ -1,5 +1,7 @@
 #include "institution/frmPage3.h"
 
+#include "shell/CodeLists.h"
+
 #include <array>
 
 namespace institution {
@@ -49,8 +51,9 @@ constexpr int FirstValueCol = 4, LastValueCol = 10, TotalCol = 11;
 
 int frmPage3::registrationTypeOfRow(int row)
 {
-    const int k = (row - FirstRow) / 2 + 1;  // the programme 2.5.k
-    return k <= 6 ? k : k + 2;               // codes 7 and 8 are not in this table
+    // Row pair k holds the k-th registration type of the code list, which
+    // has no codes 7 and 8.
+    return shell::codes::ProgrammeRegistrationTypeCode[(row - FirstRow) / 2].code;
 }
 
 grid::GridLayout frmPage3::enrolmentLayout()
@@ -61,7 +64,7 @@ grid::GridLayout frmPage3::enrolmentLayout()
     for (int c = FirstValueCol; c <= TotalCol; ++c)
         b.colWidth(c, 9);
     b.rowHeight(1, 38).rowHeight(2, 25);
-    tableTitle(b, 1, QStringLiteral("2.5"),
+    survey::tableTitle(b, 1, QStringLiteral("2.5"),
                QStringLiteral("Student registration per programme and examination block (Students must be counted "
                               "for every programme and examination block registration in the year, e.g. If a "
                               "student registers for N1 in Trimester 1 and again in Trimester 2, both registrations "
@@ -83,40 +86,27 @@ grid::GridLayout frmPage3::enrolmentLayout()
         b.unlock({p.firstOpen, row, p.lastOpen, row + 1});
         row += 2;
     }
-    sumRows(b, FirstValueCol, LastValueCol, FirstRow, LastRow, TotalCol);
+    survey::sumRows(b, FirstValueCol, LastValueCol, FirstRow, LastRow, TotalCol);
     return b.build();
 }
 
 frmPage3::frmPage3()
-    : SurveyPage(QStringLiteral("frmPage3"), QStringLiteral("Control Totals"), QStringLiteral("Control Totals"))
+    : SurveyPage({QStringLiteral("frmPage3"), QStringLiteral("Control Totals"), QStringLiteral("Control Totals")})
 {
     gridEnrolment = addGrid(enrolmentLayout());
-    setTargets(QStringLiteral("frmPage5"), QStringLiteral("frmStudentTotal"));
+    setFirstCell(gridEnrolment, 7, 3);
     setTwipsSize(16800, 12600);
 
     // Every cell of columns 4 to 10 is read back and stored again, locked
     // ones included, so a value a stored row put there survives a save.
-    addTable(GridTable(QStringLiteral("tbl_StudentRegistration"),
+    addTable(survey::GridTable(QStringLiteral("tbl_StudentRegistration"),
                        {QStringLiteral("ProgrammeRegistrationTypeCD"), QStringLiteral("ProgrammeDurationTypeCD"),
                         QStringLiteral("GenderCD")})
-                 .cells(gridEnrolment, rowsThenColumns(FirstValueCol, FirstRow, LastValueCol, LastRow),
-                        [](int c, int r) -> GridTable::Codes {
+                 .cells(gridEnrolment, survey::rowsThenColumns(FirstValueCol, FirstRow, LastValueCol, LastRow),
+                        [](int c, int r) -> survey::GridTable::Codes {
                             return {registrationTypeOfRow(r), c - 3, r % 2 == 1 ? 1 : 2};
                         }));
-}
-
-void frmPage3::GetPage()
-{
-    gridEnrolment->SetActiveCell(7, 3);
-    SurveyPage::GetPage();
-}
-
-void frmPage3::Printpage()
-{
-    printJob([this] {
-        printHeading(QStringLiteral(" Campus EMIS NUMBER: "), QStringLiteral(" Student Registration"));
-        drawGrid(gridEnrolment, 300, 1200);
-    });
+    setPrint({.title = QStringLiteral(" Student Registration"), .grids = {{gridEnrolment, 300, 1200}}});
 }
 
 } // namespace institution

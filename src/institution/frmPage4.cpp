@@ -1,5 +1,7 @@
 #include "institution/frmPage4.h"
 
+#include "survey/Questionnaire.h"
+
 #include <QHBoxLayout>
 #include <array>
 
@@ -44,8 +46,8 @@ grid::GridLayout frmPage4::staffLayout()
     b.bold({1, 1, 12, 3}).bold({1, 10, 12, 10});
     b.number({StaffFirstCol, StaffFirstRow, 12, 10}, 0, 9999);
     b.unlock({StaffFirstCol, StaffFirstRow, StaffLastCol, StaffLastRow});
-    sumRows(b, StaffFirstCol, StaffLastCol, StaffFirstRow, StaffLastRow, 12);
-    sumColumns(b, StaffFirstCol, 12, StaffFirstRow, StaffLastRow, 10);
+    survey::sumRows(b, StaffFirstCol, StaffLastCol, StaffFirstRow, StaffLastRow, 12);
+    survey::sumColumns(b, StaffFirstCol, 12, StaffFirstRow, StaffLastRow, 10);
     return b.build();
 }
 
@@ -72,14 +74,14 @@ grid::GridLayout frmPage4::lectureStaffLayout()
     b.bold({1, 1, 7, 2}).bold({1, 7, 7, 7});
     b.number({LectFirstCol, LectFirstRow, 7, 7}, 0, 9999.99, 0);
     b.unlock({LectFirstCol, LectFirstRow, LectLastCol, LectLastRow});
-    sumRows(b, LectFirstCol, LectLastCol, LectFirstRow, LectLastRow, 7);
-    sumColumns(b, LectFirstCol, 7, LectFirstRow, LectLastRow, 7);
+    survey::sumRows(b, LectFirstCol, LectLastCol, LectFirstRow, LectLastRow, 7);
+    survey::sumColumns(b, LectFirstCol, 7, LectFirstRow, LectLastRow, 7);
     return b.build();
 }
 
 frmPage4::frmPage4()
-    : SurveyPage(QStringLiteral("frmPage4"), QStringLiteral("Personnel Staff Information"),
-                 QStringLiteral("Staff Survey"))
+    : SurveyPage({QStringLiteral("frmPage4"), QStringLiteral("Personnel Staff Information"),
+                  QStringLiteral("Staff Survey")})
 {
     Label4 = addLabel(QStringLiteral("STAFF TABLES"), true);
     vaSpread2 = addBanner(QStringLiteral("2. CONTROL TABLES"));
@@ -104,46 +106,31 @@ frmPage4::frmPage4()
     Label2 = addLabel(QStringLiteral("Table 2.2 must be completed for all lecturing staff"), true, Colours::DarkRed);
     gridLectureStaff = addGrid(lectureStaffLayout());
 
-    setTargets(QStringLiteral("frmStudentTotal"), QStringLiteral("frmHostels"));
+    setFirstCell(gridPage4_2, 4, 4);
     setTwipsSize(16800, 9600);
 
-    addTable(GridTable(QStringLiteral("tbl_StaffCount"),
+    addTable(survey::GridTable(QStringLiteral("tbl_StaffCount"),
                        {QStringLiteral("StaffCategoryCD"), QStringLiteral("GenderCD"), QStringLiteral("RemunerationCD"),
                         QStringLiteral("DurationCD"), QStringLiteral("AppointmentnatureCD")})
-                 .cells(gridPage4_2, rowsThenColumns(StaffFirstCol, StaffFirstRow, StaffLastCol, StaffLastRow),
-                        [](int c, int r) -> GridTable::Codes {
+                 .cells(gridPage4_2, survey::rowsThenColumns(StaffFirstCol, StaffFirstRow, StaffLastCol, StaffLastRow),
+                        [](int c, int r) -> survey::GridTable::Codes {
                             const int k = c - StaffFirstCol;  // 0..7: paymaster, contract, appointment
                             return {(r - 2) / 2, r % 2 == 0 ? 1 : 2, k / 4 + 1, (k / 2) % 2 + 1, k % 2 + 1};
                         }));
-    addTable(GridTable(QStringLiteral("tbl_LectureStaff"),
+    addTable(survey::GridTable(QStringLiteral("tbl_LectureStaff"),
                        {QStringLiteral("RemunerationCD"), QStringLiteral("GenderCD"), QStringLiteral("DegreetypeCD")})
-                 .cells(gridLectureStaff, columnsThenRows(LectFirstCol, LectFirstRow, LectLastCol, LectLastRow),
-                        [](int c, int r) -> GridTable::Codes {
+                 .cells(gridLectureStaff, survey::columnsThenRows(LectFirstCol, LectFirstRow, LectLastCol, LectLastRow),
+                        [](int c, int r) -> survey::GridTable::Codes {
                             return {(c - LectFirstCol) / 2 + 1, (c - LectFirstCol) % 2 + 1, r - 2};
                         }));
-}
-
-void frmPage4::GetPage()
-{
-    gridPage4_2->SetActiveCell(4, 4);
-    SurveyPage::GetPage();
+    setPrint({.title = QStringLiteral(" Staff Count Information "),
+              .grids = {{gridPage4_2, 300, 3000}, {gridLectureStaff, 300, 8000}}});
 }
 
 void frmPage4::onStaff()
 {
     // Straight to the personnel list: unsaved changes here are dropped.
-    // Without a personnel list in this build the page stays.
-    if (forms::showForm(QStringLiteral("frmSelectEducator")))
-        Unload();
-}
-
-void frmPage4::Printpage()
-{
-    printJob([this] {
-        printHeading(QStringLiteral(" Campus EMIS NUMBER: "), QStringLiteral(" Staff Count Information "));
-        drawGrid(gridPage4_2, 300, 3000);
-        drawGrid(gridLectureStaff, 300, 8000);
-    });
+    leave({QString::fromLatin1(survey::questionnaire::PersonnelList), false});
 }
 
 } // namespace institution

@@ -1,15 +1,14 @@
 #pragma once
 // The page of the staff control tables 2.1 (all staff by category, gender,
 // paymaster, contract and appointment) and 2.2 (lecturers by degree).
-#include "institution/SurveyPage.h"
+#include "survey/SurveyPage.h"
 
 namespace institution {
 
-class frmPage4 : public SurveyPage {
+class frmPage4 : public survey::SurveyPage {
     Q_OBJECT
 public:
     frmPage4();
-    void Printpage() override;
 
     static grid::GridLayout staffLayout();
     static grid::GridLayout lectureStaffLayout();
@@ -23,9 +22,6 @@ public:
     forms::CommandButton* cmdStaff = nullptr;
     QLabel* Label2 = nullptr;
     grid::SurveyGrid* gridLectureStaff = nullptr;  // table 2.2
-
-protected:
-    void GetPage() override;
 
 private:
     void onStaff();

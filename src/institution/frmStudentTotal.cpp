@@ -55,7 +55,7 @@ grid::GridLayout frmStudentTotal::enrolmentLayout()
     b.hideHeaders().lockAll();
     b.colWidth(1, 5).colWidth(2, 27).colWidth(EnrolmentTotalCol, 9);
     b.rowHeight(1, 25).rowHeight(2, 25).rowHeight(4, 25).rowHeight(5, 25);
-    tableTitle(b, 1, QStringLiteral("2.3"),
+    survey::tableTitle(b, 1, QStringLiteral("2.3"),
                QStringLiteral("TOTAL Number of unique student enrolments at your ORV college this year by Programme "
                               "and Gender (count each student once only) "),
                12);
@@ -67,7 +67,7 @@ grid::GridLayout frmStudentTotal::enrolmentLayout()
     b.bold({1, 1, 13, 3});
     b.number({FirstValueCol, 4, EnrolmentTotalCol, 5}, -99999999, 99999999);
     b.unlock({FirstValueCol, 4, EnrolmentLastCol, 5});
-    sumRows(b, FirstValueCol, EnrolmentLastCol, 4, 5, EnrolmentTotalCol);
+    survey::sumRows(b, FirstValueCol, EnrolmentLastCol, 4, 5, EnrolmentTotalCol);
     return b.build();
 }
 
@@ -77,7 +77,7 @@ grid::GridLayout frmStudentTotal::agreementsLayout()
     b.hideHeaders().lockAll();
     b.colWidth(1, 5).colWidth(2, 27).colWidth(AgreementTotalCol, 9);
     b.rowHeight(1, 25).rowHeight(2, 25);
-    tableTitle(b, 1, QStringLiteral("2.4"),
+    survey::tableTitle(b, 1, QStringLiteral("2.4"),
                QStringLiteral("Number of student enrolments at your ORV college this year by Programme, Gender and "
                               "Type of Agreement (Count each student once only)"),
                11);
@@ -93,17 +93,18 @@ grid::GridLayout frmStudentTotal::agreementsLayout()
     b.bold({1, 1, 11, 3}).bold({1, 7, 11, 7});
     b.number({FirstValueCol, 4, AgreementTotalCol, 7}, 0, 99999);
     b.unlock({FirstValueCol, 4, AgreementLastCol, 6});
-    sumRows(b, FirstValueCol, AgreementLastCol, 4, 7, AgreementTotalCol);
-    sumColumns(b, FirstValueCol, AgreementLastCol, 4, 6, 7);
+    survey::sumRows(b, FirstValueCol, AgreementLastCol, 4, 7, AgreementTotalCol);
+    survey::sumColumns(b, FirstValueCol, AgreementLastCol, 4, 6, 7);
     return b.build();
 }
 
 frmStudentTotal::frmStudentTotal()
-    : SurveyPage(QStringLiteral("frmStudentTotal"), QStringLiteral("Student Totals"),
-                 QStringLiteral("General Information"))
+    : SurveyPage({.name = QStringLiteral("frmStudentTotal"),
+                  .designCaption = QStringLiteral("Student Totals"),
+                  .pageTitle = QStringLiteral("General Information"),
+                  // This page works on the connection the window before it opened.
+                  .connection = survey::OpensConnection::Never})
 {
-    // This page works on the connection the window before it opened.
-    setOpensConnection(false);
 
     Label4 = addLabel(QStringLiteral("STUDENT TOTALS"), true);
     vaSpread1 = addBanner(QStringLiteral("Student Survey"));
@@ -126,38 +127,26 @@ frmStudentTotal::frmStudentTotal()
         false, Colours::DarkRed);
     gridAgreements = addGrid(agreementsLayout());
 
-    setTargets(QStringLiteral("frmPage3"), QStringLiteral("frmPage4"));
+    setFirstCell(gridEnrolment, 3, 4);
     setTwipsSize(16800, 9600);
 
-    addTable(GridTable(QStringLiteral("tbl_StudentEnrolment"),
+    addTable(survey::GridTable(QStringLiteral("tbl_StudentEnrolment"),
                        {QStringLiteral("ProgrammeTypeCD"), QStringLiteral("GenderCD"),
                         QStringLiteral("SACitizenOrForeignNational")})
-                 .cells(gridEnrolment, rowsThenColumns(FirstValueCol, 4, EnrolmentLastCol, 5),
-                        [](int c, int r) -> GridTable::Codes {
+                 .cells(gridEnrolment, survey::rowsThenColumns(FirstValueCol, 4, EnrolmentLastCol, 5),
+                        [](int c, int r) -> survey::GridTable::Codes {
                             return {enrolmentProgrammeType(c), genderOfColumn(c), r - 3};
                         }));
-    addTable(GridTable(QStringLiteral("tbl_StudentAgreements"),
+    addTable(survey::GridTable(QStringLiteral("tbl_StudentAgreements"),
                        {QStringLiteral("ProgrammeTypeCD"), QStringLiteral("AgreementTypeCD"), QStringLiteral("GenderCD")})
-                 .cells(gridAgreements, rowsThenColumns(FirstValueCol, 4, AgreementLastCol, 6),
-                        [](int c, int r) -> GridTable::Codes {
+                 .cells(gridAgreements, survey::rowsThenColumns(FirstValueCol, 4, AgreementLastCol, 6),
+                        [](int c, int r) -> survey::GridTable::Codes {
                             return {agreementProgrammeType(c), r - 3, genderOfColumn(c)};
                         }));
+    setPrint({.title = QStringLiteral(" Student Enrolment Information "),
+              .grids = {{gridEnrolment, 300, 1200}, {gridAgreements, 300, 5000}}});
 }
 
-void frmStudentTotal::GetPage()
-{
-    gridEnrolment->SetActiveCell(3, 4);
-    SurveyPage::GetPage();
-}
-
-void frmStudentTotal::Printpage()
-{
-    printJob([this] {
-        printHeading(QStringLiteral(" Campus EMIS NUMBER: "), QStringLiteral(" Student Enrolment Information "));
-        drawGrid(gridEnrolment, 300, 1200);
-        drawGrid(gridAgreements, 300, 5000);
-    });
-}
 
 } // namespace institution
 

@@ -1,15 +1,14 @@
 #pragma once
 // The page of the student control tables 2.3 (unique students by programme
 // type, gender and citizenship) and 2.4 (students under an agreement).
-#include "institution/SurveyPage.h"
+#include "survey/SurveyPage.h"
 
 namespace institution {
 
-class frmStudentTotal : public SurveyPage {
+class frmStudentTotal : public survey::SurveyPage {
     Q_OBJECT
 public:
     frmStudentTotal();
-    void Printpage() override;
 
     static grid::GridLayout enrolmentLayout();
     static grid::GridLayout agreementsLayout();
@@ -24,9 +23,6 @@ public:
     grid::SurveyGrid* gridEnrolment = nullptr;   // table 2.3
     QLabel* Label3 = nullptr;
     grid::SurveyGrid* gridAgreements = nullptr;  // table 2.4
-
-protected:
-    void GetPage() override;
 };
 
 } // namespace institution

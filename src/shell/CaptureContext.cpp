@@ -3,6 +3,8 @@
 #include "shell/ToolFolder.h"
 #include "shell/modExtendedMsgBox.h"
 
+#include "platform/Numbers.h"
+
 #include <cmath>
 
 namespace shell {
@@ -53,6 +55,6 @@ db::Connection& SurveyConnection()
     return *c.SurveyConnection;
 }
 
-QString emisText(double emis) { return QString::number(static_cast<qlonglong>(std::llround(emis))); }
+QString emisText(double emis) { return platform::plainNumber(std::round(emis)); }
 
 } // namespace shell

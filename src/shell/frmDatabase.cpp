@@ -4,7 +4,7 @@
 #include "platform/messages/MessageBox.h"
 #include "shell/CaptureContext.h"
 #include "shell/ToolFolder.h"
-#include "shell/frmAbout.h"
+#include "shell/ShellWidgets.h"
 #include "shell/modExtendedMsgBox.h"
 
 #include <QDir>

@@ -2,7 +2,8 @@
 
 #include "platform/Error.h"
 #include "shell/CaptureContext.h"
-#include "shell/frmAbout.h"
+#include "shell/ShellWidgets.h"
+#include "survey/Questionnaire.h"
 #include "shell/modExtendedMsgBox.h"
 #include "shell/modGeneral.h"
 
@@ -126,22 +127,22 @@ void boldTitle(QGroupBox* frame, bool readableWhenDisabled = false)
 const std::array<frmMainMenu::LearnerPage, 16>& frmMainMenu::learnerPages()
 {
     static const std::array<LearnerPage, 16> pages{{
-        {"2.1 - 2.2", "frmPage4", 0, 0},
-        {"3.8", "frmPage8", 1, 0},
-        {"3.15", "frmPage12_2", 2, 0},
-        {"3.10", "frmPage9_1", 1, 2},
-        {"2.3 - 2.4", "frmStudentTotal", 0, 1},
-        {"3.9", "frmPage9", 1, 1},
-        {"3.16", "frmPage9_10", 2, 1},
-        {"2.5", "frmPage3", 0, 2},
-        {"3.17", "frmPage9_10_1", 2, 2},
-        {"3.18", "frmPage14", 2, 3},
-        {"3.1 - 3.4", "frmPage5", 0, 3},
-        {"3.11 - 3.13", "frmOtherProgrammes", 1, 3},
-        {"3.19", "frmPage13", 2, 4},
-        {"3.14", "frmPage12_1", 1, 4},
-        {"3.5 - 3.7", "frmPage6_1", 0, 4},
-        {"Annexure A", "frmAnnexure2", 2, 5},
+        {"2.1 - 2.2", 0, 0},
+        {"3.8", 1, 0},
+        {"3.15", 2, 0},
+        {"3.10", 1, 2},
+        {"2.3 - 2.4", 0, 1},
+        {"3.9", 1, 1},
+        {"3.16", 2, 1},
+        {"2.5", 0, 2},
+        {"3.17", 2, 2},
+        {"3.18", 2, 3},
+        {"3.1 - 3.4", 0, 3},
+        {"3.11 - 3.13", 1, 3},
+        {"3.19", 2, 4},
+        {"3.14", 1, 4},
+        {"3.5 - 3.7", 0, 4},
+        {"Annexure A", 2, 5},
     }};
     return pages;
 }
@@ -276,10 +277,12 @@ frmMainMenu::frmMainMenu() : forms::Form(QStringLiteral("frmMainMenu"))
     connect(cboCollege, &QComboBox::activated, this, [this] { cboCollege_Click(); });
     connect(cboCampus, &QComboBox::activated, this, [this] { cboCampus_Click(); });
     connect(cmdContinue, &QPushButton::clicked, this, [this] { cmdContinue_Click(); });
-    connect(cmdGeneral, &QPushButton::clicked, this, [this] { openSitePage(QStringLiteral("frmPage2")); });
-    connect(cmdHostel, &QPushButton::clicked, this, [this] { openSitePage(QStringLiteral("frmHostels")); });
-    connect(cmdStafffSummary, &QPushButton::clicked, this, [this] { openSitePage(QStringLiteral("frmPage4")); });
-    connect(cmdStaff, &QPushButton::clicked, this, [this] { openWindow(QStringLiteral("frmSelectEducator")); });
+    // The page buttons open the questionnaire's pages by their labels.
+    const auto pageOf = [](const char* label) { return survey::questionnaire::windowOf(QLatin1String(label)); };
+    connect(cmdGeneral, &QPushButton::clicked, this, [=, this] { openSitePage(pageOf("General Information")); });
+    connect(cmdHostel, &QPushButton::clicked, this, [=, this] { openSitePage(pageOf("Hostel Accommodation")); });
+    connect(cmdStafffSummary, &QPushButton::clicked, this, [=, this] { openSitePage(pageOf("2.1 - 2.2")); });
+    connect(cmdStaff, &QPushButton::clicked, this, [=, this] { openWindow(pageOf("Individual Staff Data")); });
     connect(cmdPrintSurvey, &QPushButton::clicked, this, [this] { PrintCampusSurvey(); });
     connect(cmdList, &QPushButton::clicked, this, [this] { openWindow(QStringLiteral("frmSelectCollege")); });
     connect(cmdDisclaimer, &QPushButton::clicked, this, [this] { cmdDisclaimer_Click(); });
@@ -506,7 +509,7 @@ void frmMainMenu::openSitePage(const QString& form)
 
 void frmMainMenu::cmdLearner_Click(int index)
 {
-    openWindow(QString::fromLatin1(learnerPages().at(std::size_t(index)).form));
+    openWindow(survey::questionnaire::windowOf(QLatin1String(learnerPages().at(std::size_t(index)).caption)));
 }
 
 void frmMainMenu::PrintCampusSurvey()

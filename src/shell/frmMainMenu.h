@@ -56,10 +56,10 @@ public:
     void GetSiteHeader();
     void PrintCampusSurvey();
 
-    // The pages of cmdLearner by index, as the menu offers them.
+    // The buttons of cmdLearner by index, as the menu offers them: each
+    // opens the questionnaire's page of its caption.
     struct LearnerPage {
         const char* caption;
-        const char* form;
         int column, row;  // place in the three columns of the student menu
     };
     static const std::array<LearnerPage, 16>& learnerPages();

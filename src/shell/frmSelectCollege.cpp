@@ -1,7 +1,7 @@
 #include "shell/frmSelectCollege.h"
 
 #include "shell/CaptureContext.h"
-#include "shell/frmAbout.h"
+#include "shell/ShellWidgets.h"
 #include "shell/modExtendedMsgBox.h"
 #include "shell/modGeneral.h"
 

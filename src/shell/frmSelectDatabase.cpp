@@ -3,7 +3,7 @@
 #include "platform/Error.h"
 #include "shell/CaptureContext.h"
 #include "shell/ToolFolder.h"
-#include "shell/frmAbout.h"
+#include "shell/ShellWidgets.h"
 #include "shell/frmDatabase.h"
 #include "shell/modExtendedMsgBox.h"
 

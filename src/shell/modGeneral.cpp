@@ -2,8 +2,6 @@
 
 #include "shell/CaptureContext.h"
 
-#include <cctype>
-#include <charconv>
 #include <cmath>
 
 namespace shell {
@@ -58,54 +56,6 @@ std::int32_t GetEnrolmentTotal()
                       {c.CollegeEmis, c.CampusEmis, int(c.ActiveSurveyYear)});
 }
 
-double numberOfText(const QString& text)
-{
-    // Blanks anywhere are skipped, as the old number-of-text rule did.
-    std::string s;
-    for (QChar ch : text)
-        if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n')
-            s += ch.unicode() < 128 ? char(ch.unicode()) : '\x01';
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    const std::size_t mantissaStart = i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-        ++i;
-    if (i < s.size() && s[i] == '.')
-        ++i;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-        ++i;
-    const std::string mantissa = s.substr(mantissaStart, i - mantissaStart);
-    if (mantissa.find_first_of("0123456789") == std::string::npos)
-        return 0;
-    // An exponent counts only when digits follow it.
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-            ++j;
-        if (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
-            while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])))
-                ++j;
-            i = j;
-        }
-    }
-    std::string number = s.substr(0, i);
-    if (!number.empty() && number[0] == '+')
-        number.erase(0, 1);
-    double value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    return value;
-}
-
-QString plainNumber(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
-    if (value == 0)
-        return QStringLiteral("0");  // also for -0
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    return QString::fromLatin1(buf, int(r.ptr - buf));
-}
+double numberOfText(const QString& text) { return platform::leadingNumber(text); }
 
 } // namespace shell

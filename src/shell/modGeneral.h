@@ -1,5 +1,7 @@
 #pragma once
 // Routines the questionnaire pages share.
+#include "platform/Numbers.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -32,6 +34,6 @@ std::int32_t GetEnrolmentTotal();
 // The number a text begins with, blanks ignored; 0 when it begins with none.
 double numberOfText(const QString& text);
 // A number in plain decimal form with "." before any fraction.
-QString plainNumber(double value);
+using platform::plainNumber;
 
 } // namespace shell

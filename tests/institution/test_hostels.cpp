@@ -103,7 +103,8 @@ TEST_F(HostelsTest, InsertStoresEveryAnswerAsTyped)
     EXPECT_EQ(p->windowTitle(), "Hostel Accommodation");
     EXPECT_EQ(p->cmdSaveHostel->text(), "Save Hostel Information");
     type(p->gridNumHostels, 3, 1, "3");
-    EXPECT_FALSE(p->cmdSaveHostel->isYellow()) << "1.17.1 sets no mark";
+    EXPECT_TRUE(p->cmdSaveHostel->isYellow()) << "1.17.1 marks the page like every answer";
+    p->cmdSaveHostel->setBackColor(Colours::ButtonFace);
     const struct {
         int row;
         const char* typed;
@@ -353,13 +354,20 @@ TEST_F(HostelsTest, AddEmptiesTheDetailsAndKeepsTheMark)
     EXPECT_TRUE(p->cmdSaveHostel->isYellow());
     EXPECT_EQ(p->gridhostels->GetText(1, 1), "St Mary's");
 
-    // A click on a name replaces the details without a question.
+    // A click on a name asks before it replaces typed details: No keeps
+    // them, Yes shows the stored hostel unmarked.
     type(p->gridGeneralInfo, 4, 6, "Typed");
+    boxes.answer(msg::IdNo);
+    clickName(p, 1);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Data has NOT been Saved");
+    EXPECT_EQ(p->gridGeneralInfo->GetText(4, 6), "Typed");
+    EXPECT_TRUE(p->cmdSaveHostel->isYellow());
+    boxes.answer(msg::IdYes);
     clickName(p, 1);
     EXPECT_EQ(p->gridGeneralInfo->GetText(4, 6), "St Mary's");
     EXPECT_EQ(p->gridGeneralInfo->GetText(4, 7), "Old Building");
-    EXPECT_TRUE(p->cmdSaveHostel->isYellow());
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(p->cmdSaveHostel->isYellow());
 }
 
 TEST_F(HostelsTest, DatabaseErrorsAreReportedWithTheirProcedure)
@@ -422,18 +430,17 @@ TEST_F(HostelsTest, HiddenPageLetsItsErrorsReachTheCaller)
     testsupport::execute(dbPath, "alter table tbl_Hostels rename to tbl_Gone");
     auto* p = forms::form<frmHostels>("frmHostels");
     ASSERT_NE(p, nullptr);
-    EXPECT_THROW(p->Form_Activate(), platform::Error);
-    EXPECT_THROW(p->Activate(), platform::Error);
+    EXPECT_THROW(p->activateUnseen(), platform::Error);
     EXPECT_TRUE(boxes.shown.empty()) << "the caller reports, not the page";
 }
 
-TEST_F(HostelsTest, OnlyNextAsksBeforeLeaving)
+TEST_F(HostelsTest, EveryWayOutAsksBeforeUnsavedDetailsGo)
 {
     const struct {
         const char* button;
         const char* target;
         bool asks;
-    } cases[] = {{"next", "frmPage4", true}, {"previous", "frmPage2", false}, {"menu", "frmMainMenu", false}};
+    } cases[] = {{"next", "frmPage4", true}, {"previous", "frmPage2", true}, {"menu", "frmMainMenu", true}};
     for (const auto& c : cases)
         pagetest::ensureWindow(c.target);
     for (const auto& c : cases) {

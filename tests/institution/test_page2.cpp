@@ -553,24 +553,48 @@ TEST_F(Page2Test, PrintFaultsEndQuietlyAndACancelledDialogIsReported)
     EXPECT_TRUE(backend->jobs.empty());
 }
 
-TEST_F(Page2Test, SetaAndGisGridsSetNoUnsavedMark)
+TEST_F(Page2Test, EveryAnswerSetsTheUnsavedMarkAndLeavingAsks)
 {
+    pagetest::ensureWindow("frmHostels");
     const struct {
         const char* what;
         std::function<void(frmPage2*)> edit;
-        bool marks;
     } cases[] = {
-        {"site grid", [](frmPage2* p) { p->gridPage2_1->typeText(5, 4, "X"); }, true},
-        {"general grid", [](frmPage2* p) { p->gridGeneralInfo->typeText(4, 3, "1"); }, true},
-        {"SETA box", [](frmPage2* p) { p->gridSETA->toggleCheck(setaBox(5).col, setaBox(5).row); }, false},
-        {"GIS cell", [](frmPage2* p) { p->gridGISCoordinate->typeText(6, 2, "20"); }, false},
+        {"site grid", [](frmPage2* p) { p->gridPage2_1->typeText(5, 4, "X"); }},
+        {"general grid", [](frmPage2* p) { p->gridGeneralInfo->typeText(4, 3, "1"); }},
+        {"SETA box", [](frmPage2* p) { p->gridSETA->toggleCheck(setaBox(5).col, setaBox(5).row); }},
+        {"GIS cell", [](frmPage2* p) { p->gridGISCoordinate->typeText(6, 2, "20"); }},
     };
     for (const auto& c : cases) {
         auto* p = reopen();
         EXPECT_FALSE(p->cmdSave->isYellow()) << "the load sets no mark";
         c.edit(p);
-        EXPECT_EQ(p->cmdSave->isYellow(), c.marks) << c.what;
+        EXPECT_TRUE(p->cmdSave->isYellow()) << c.what;
+        // The answer is not dropped without the question.
+        boxes.answer(msg::IdNo);
+        p->cmdNext->click();
+        EXPECT_EQ(boxes.shown.size(), 1u) << c.what;
+        EXPECT_TRUE(forms::Registry::instance().isLoaded("frmPage2")) << c.what;
+        boxes.shown.clear();
     }
+}
+
+TEST_F(Page2Test, TheStreetNumberTakesNoBlankSoAStoredStreetSplitsBackAsTyped)
+{
+    auto* p = open();
+    // Typed or pasted, a blank in the number is refused and the cell keeps its value.
+    type(p->gridGeneralInfo, 4, 9, "12A");
+    EXPECT_FALSE(p->gridGeneralInfo->typeText(4, 9, "12 A"));
+    EXPECT_EQ(p->gridGeneralInfo->pasteText(4, 9, "12 B"), 0);
+    EXPECT_EQ(p->gridGeneralInfo->GetText(4, 9), "12A");
+
+    fillRequired(p);
+    type(p->gridGeneralInfo, 4, 10, "Main Road");
+    p->cmdSave->click();
+    EXPECT_EQ(pagetest::field(registerRow(), "Physical_street").toString(), "12A Main Road");
+    p = reopen();
+    EXPECT_EQ(p->gridGeneralInfo->GetText(4, 9), "12A");
+    EXPECT_EQ(p->gridGeneralInfo->GetText(4, 10), "Main Road");
 }
 
 TEST_F(Page2Test, SetaCodesAndNames)

@@ -3,12 +3,13 @@
 // and the question on leaving, the print heading and grids, Cancel in the
 // printer dialog, and the control-total colour check.
 #include "support/TestSupport.h"
-#include "institution/SurveyPage.h"
+#include "survey/SurveyPage.h"
 #include "institution/frmPage3.h"
 #include "institution/frmPage4.h"
 #include "institution/frmStudentTotal.h"
 #include "shell/CaptureContext.h"
 #include "shell/frmMainMenu.h"
+#include "survey/Questionnaire.h"
 #include "shell/modGeneral.h"
 #include "institution/test_surveypage_support.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-using institution::Cell;
+using survey::Cell;
 
 struct PageCase {
     const char* form;
@@ -55,9 +56,9 @@ const std::vector<PageCase>& pages()
 class Page : public pagetest::SiteTest, public ::testing::WithParamInterface<PageCase> {
 protected:
     Page() : SiteTest(100000002, 123456789) {}
-    institution::SurveyPage* show()
+    survey::SurveyPage* show()
     {
-        auto* p = forms::form<institution::SurveyPage>(GetParam().form);
+        auto* p = forms::form<survey::SurveyPage>(GetParam().form);
         EXPECT_NE(p, nullptr);
         p->Show();
         return p;
@@ -275,7 +276,7 @@ TEST_P(Page, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
     p->cmdSave->click();
     forms::Registry::instance().unload(GetParam().form);
 
-    auto* hidden = forms::form<institution::SurveyPage>(GetParam().form);
+    auto* hidden = forms::form<survey::SurveyPage>(GetParam().form);
     hidden->Form_Activate();
     hidden->Printpage();
     ASSERT_EQ(printed->jobs.size(), 1u);
@@ -296,7 +297,7 @@ TEST_P(Page, WithoutAConnectionLoadAndSaveAreReported)
     errorReportsExpected = true;
     shell::CloseDatabaseConnection();
     shell::ctx().DatabasePath = tool->path() + "/missing.mdb";
-    auto* p = forms::form<institution::SurveyPage>(GetParam().form);
+    auto* p = forms::form<survey::SurveyPage>(GetParam().form);
     boxes.shown.clear();  // the connection's own report at load, if any
     p->Show();
     ASSERT_FALSE(boxes.shown.empty());
@@ -352,7 +353,7 @@ TEST_P(ControlTotal, GreenWhenTheNumbersAgreeRedOtherwise)
     grid::SurveyGrid g(b.build());
     g.SetText(2, 2, GetParam().total);
     g.setCellBackColor(1, 1, Colours::White);
-    institution::CheckControlTotal(&g, 2, 2, GetParam().control);
+    survey::CheckControlTotal(&g, 2, 2, GetParam().control);
     EXPECT_EQ(g.cellBackColor(2, 2), GetParam().expected);
     EXPECT_EQ(g.cellBackColor(1, 1), Colours::White) << "only the total cell is coloured";
 }
@@ -377,7 +378,7 @@ TEST_F(ControlTotal, DecimalTotalsThatSumAlikeBalance)
     grid::SurveyGrid g(b.build());
     for (int c : {1, 2})
         g.SetText(c, 1, c == 1 ? "0.1" : "0.2");
-    institution::CheckControlTotal(&g, 4, 1, 0.3);
+    survey::CheckControlTotal(&g, 4, 1, 0.3);
     EXPECT_EQ(g.cellBackColor(4, 1), Colours::Green);
 }
 
@@ -399,7 +400,7 @@ TEST_F(MenuToPages, EverySectionTwoButtonOpensItsPage)
         auto* menu = forms::form<shell::frmMainMenu>("frmMainMenu");
         ASSERT_NE(menu, nullptr);
         menu->Show();
-        const auto it = std::find_if(pages.begin(), pages.end(), [&](const auto& p) { return form == p.form; });
+        const auto it = std::find_if(pages.begin(), pages.end(), [&](const auto& p) { return form == survey::questionnaire::windowOf(p.caption); });
         ASSERT_NE(it, pages.end()) << form.toStdString();
         menu->cmdLearner[std::size_t(it - pages.begin())]->click();
         EXPECT_TRUE(forms::Registry::instance().isLoaded(form)) << form.toStdString();

@@ -2,7 +2,7 @@
 // to its codes and back, 0 and empty cells, failures mid-save, a killed
 // save, other sites and years, a site change, and what the cells refuse.
 #include "support/TestSupport.h"
-#include "institution/GridTable.h"
+#include "survey/GridTable.h"
 #include "institution/frmPage3.h"
 #include "institution/frmPage4.h"
 #include "institution/frmStudentTotal.h"
@@ -18,7 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using institution::Cell;
+using survey::Cell;
 using pagetest::field;
 using pagetest::snapshot;
 
@@ -45,7 +45,7 @@ struct TableCase {
 void PrintTo(const TableCase& c, std::ostream* os) { *os << c.label; }
 
 // The cells of a block, row by row.
-std::vector<Cell> block(int c, int r, int c2, int r2) { return institution::rowsThenColumns(c, r, c2, r2); }
+std::vector<Cell> block(int c, int r, int c2, int r2) { return survey::rowsThenColumns(c, r, c2, r2); }
 
 std::vector<Cell> join(std::initializer_list<std::vector<Cell>> parts)
 {
@@ -124,7 +124,7 @@ protected:
         f->Show();
         return f;
     }
-    institution::SurveyPage* page(forms::Form* f) { return static_cast<institution::SurveyPage*>(f); }
+    survey::SurveyPage* page(forms::Form* f) { return static_cast<survey::SurveyPage*>(f); }
 
     // The site's rows of the case's table in year, codes -> Quantity.
     std::map<Codes, double> stored() { return stored(College, Campus, 2013); }
@@ -313,7 +313,7 @@ TEST_P(PageTable, ASaveKilledPartWayLeavesTheOldRowsAndAFileThatOpens)
     for (int killAt : {1, cells / 2, cells}) {
         const int status = inChild([&] {
             shell::OpenDatabaseConnection();  // a connection of the child's own
-            institution::GridTable::setInsertHook([killAt](int n) {
+            survey::GridTable::setInsertHook([killAt](int n) {
                 if (n == killAt)
                     raise(SIGKILL);
             });

@@ -251,6 +251,16 @@ Form* Registry::get(const QString& name)
     return f;
 }
 
+std::unique_ptr<Form> Registry::create(const QString& name)
+{
+    const auto it = factories_.find(name);
+    if (it == factories_.end())
+        return nullptr;
+    std::unique_ptr<Form> f(it->second());
+    f->Form_Load();
+    return f;
+}
+
 bool Registry::show(const QString& name)
 {
     Form* f = get(name);

@@ -101,6 +101,10 @@ public:
     Form* get(const QString& name);
     template <class T> T* get(const QString& name) { return dynamic_cast<T*>(get(name)); }
     Form* loaded(const QString& name) const;  // without loading
+    // A fresh instance of the window beside the default one, never shown
+    // and not registered (its load step runs first); the caller owns it.
+    // nullptr when no window of that name exists in this build.
+    std::unique_ptr<Form> create(const QString& name);
     bool isLoaded(const QString& name) const { return loaded(name) != nullptr; }
 
     // Show by name; does nothing when the window does not exist in this build.

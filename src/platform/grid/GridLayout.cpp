@@ -10,6 +10,13 @@ CellType CellType::text(int maxLength, bool digitsOnly, bool upperCase)
     return {.kind = Text, .maxLength = maxLength, .digitsOnly = digitsOnly, .upperCase = upperCase};
 }
 
+CellType CellType::word(int maxLength)
+{
+    CellType t = text(maxLength);
+    t.noBlanks = true;
+    return t;
+}
+
 CellType CellType::number(double min, double max, int decimals)
 {
     return {.kind = Number, .minimum = min, .maximum = max, .decimals = decimals};

@@ -21,6 +21,7 @@ struct CellType {
     int maxLength = 0;        // 0: no limit
     bool digitsOnly = false;
     bool upperCase = false;
+    bool noBlanks = false;    // one word: a street number stored before its street
     // Number
     double minimum = 0;
     double maximum = 0;
@@ -29,6 +30,8 @@ struct CellType {
     QDate earliest{}, latest{};
 
     static CellType text(int maxLength = 0, bool digitsOnly = false, bool upperCase = false);
+    // Text of one word, no blank in it.
+    static CellType word(int maxLength);
     static CellType number(double min, double max, int decimals = 0);
     static CellType check();
     static CellType date(QDate earliest = {}, QDate latest = {});

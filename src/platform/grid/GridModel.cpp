@@ -11,31 +11,6 @@
 
 namespace grid {
 
-QString plainNumber(double value)
-{
-    if (!std::isfinite(value))
-        return QString();
-    if (value == 0)
-        return QStringLiteral("0");
-    // Fifteen significant digits hide the binary noise of sums (0.1 + 0.2).
-    QString s = QString::number(value, 'g', 15);
-    if (s.contains(QLatin1Char('e'))) {
-        char buf[400];
-        const auto r = std::to_chars(buf, buf + sizeof buf, s.toDouble(), std::chars_format::fixed);
-        s = QString::fromLatin1(buf, int(r.ptr - buf));
-    }
-    return s;
-}
-
-double leadingNumber(const QString& text)
-{
-    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
-    QString s = text;
-    s.remove(QLatin1Char(' '));
-    const auto m = re.match(s);
-    return m.hasMatch() ? m.captured(0).toDouble() : 0.0;
-}
-
 namespace {
 
 const QRegularExpression& numberPattern()
@@ -115,6 +90,8 @@ bool GridModel::acceptInput(const CellType& type, const QString& input, QString*
         if (type.maxLength > 0 && out.size() > type.maxLength)
             return false;
         if (type.digitsOnly && !std::all_of(out.begin(), out.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return false;
+        if (type.noBlanks && std::any_of(out.begin(), out.end(), [](QChar c) { return c.isSpace(); }))
             return false;
         break;
     case CellType::Number: {

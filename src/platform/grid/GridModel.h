@@ -2,6 +2,7 @@
 // The data behind a SurveyGrid: cell values, the resolved cell settings, the
 // formulas and their dependency index. Rows and columns of the Qt model are
 // the grid's cells from 1; the grid's row 0 and column 0 are the headers.
+#include "platform/Numbers.h"
 #include "platform/grid/GridLayout.h"
 
 #include <QAbstractTableModel>
@@ -11,11 +12,9 @@
 
 namespace grid {
 
-// A number as the grid writes it: "." decimal point, no grouping, no
-// exponent, no trailing zeros ("123456789", "2.5", "-0.25").
-QString plainNumber(double value);
-// The number a text begins with, blanks ignored; 0 when it begins with none.
-double leadingNumber(const QString& text);
+// The tool's number <-> text routines, as the grid writes and reads cells.
+using platform::leadingNumber;
+using platform::plainNumber;
 
 class GridModel : public QAbstractTableModel {
     Q_OBJECT

@@ -2,13 +2,14 @@
 // conditions, write order, codes that match no cell, row-shaped records,
 // values bound with their types, and texts that look like SQL.
 #include "support/TestSupport.h"
-#include "institution/GridTable.h"
+#include "survey/GridTable.h"
 #include "shell/CaptureContext.h"
 #include "institution/test_surveypage_support.h"
 
-using institution::Cell;
-using institution::GridTable;
-using institution::SiteKey;
+using survey::Cell;
+using survey::GridTable;
+using survey::Keys;
+using survey::SiteKey;
 using pagetest::field;
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 class GridTableTest : public testsupport::AppTest {
 protected:
     static constexpr double College = 300000001, Campus = 300000002;
-    const SiteKey site{College, Campus, 2013};
+    const Keys site = Keys(SiteKey{College, Campus, 2013});
 
     void SetUp() override
     {
@@ -41,7 +42,7 @@ protected:
     GridTable numbers() const
     {
         GridTable t("tbl_TestNotes", {"KindCD", "LineNo"});
-        t.cells(g.get(), institution::columnsThenRows(2, 1, 2, 6),
+        t.cells(g.get(), survey::columnsThenRows(2, 1, 2, 6),
                 [](int, int r) -> GridTable::Codes { return {r <= 3 ? 1 : 2, r}; });
         return t;
     }
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Quotes, TextValue,
 TEST(PopulationGroupBlock, ColumnsFourToThirteenAreTheFiveGroupsMaleThenFemale)
 {
     const int expected[10][2] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}, {4, 2}, {5, 1}, {5, 2}};
-    namespace pg = institution::PopulationGroupBlock;
+    namespace pg = survey::PopulationGroupBlock;
     for (int c = pg::FirstCol; c <= pg::LastCol; ++c) {
         EXPECT_EQ(pg::populationGroup(c), expected[c - 4][0]) << c;
         EXPECT_EQ(pg::gender(c), expected[c - 4][1]) << c;
@@ -199,8 +200,8 @@ TEST(PopulationGroupBlock, ColumnsFourToThirteenAreTheFiveGroupsMaleThenFemale)
 
 TEST(CellOrders, RowByRowAndColumnByColumn)
 {
-    EXPECT_EQ(institution::rowsThenColumns(1, 1, 2, 2), (std::vector<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));
-    EXPECT_EQ(institution::columnsThenRows(1, 1, 2, 2), (std::vector<Cell>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));
+    EXPECT_EQ(survey::rowsThenColumns(1, 1, 2, 2), (std::vector<Cell>{{1, 1}, {2, 1}, {1, 2}, {2, 2}}));
+    EXPECT_EQ(survey::columnsThenRows(1, 1, 2, 2), (std::vector<Cell>{{1, 1}, {1, 2}, {2, 1}, {2, 2}}));
 }
 
 } // namespace

@@ -1,22 +1,23 @@
-#include "institution/SurveyPage.h"
+#include "survey/SurveyPage.h"
 
 #include "platform/print/Printer.h"
 #include "shell/CaptureContext.h"
 #include "shell/modExtendedMsgBox.h"
 #include "shell/modGeneral.h"
+#include "survey/Questionnaire.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <algorithm>
-#include <cmath>
 
-namespace institution {
+namespace survey {
 
-SurveyPage::SurveyPage(const QString& name, const QString& designCaption, const QString& pageTitle,
-                       const Buttons& buttons, QWidget* parent)
-    : forms::Form(name, parent), pageTitle_(pageTitle)
+SurveyPage::SurveyPage(PageSpec spec, QWidget* parent)
+    : forms::Form(spec.name, parent), spec_(std::move(spec)),
+      next_{questionnaire::next(spec_.name)}, previous_{questionnaire::previous(spec_.name)},
+      menu_{QString::fromLatin1(questionnaire::MainMenu), true, true}
 {
-    setWindowTitle(designCaption);
+    setWindowTitle(spec_.designCaption);
 
     auto* outer = new QHBoxLayout(this);
     gridFrame = new QFrame(this);
@@ -32,19 +33,21 @@ SurveyPage::SurveyPage(const QString& name, const QString& designCaption, const 
     outer->addWidget(gridFrame, 1);
     outer->addWidget(buttonFrame, 0);
 
-    auto add = [this](bool wanted, const QString& caption, auto handler) -> forms::CommandButton* {
-        if (!wanted)
+    const PageButtons& b = spec_.buttons;
+    auto add = [this](const QString& caption, bool inFrame, auto handler) -> forms::CommandButton* {
+        if (caption.isEmpty())
             return nullptr;
-        auto* b = new forms::CommandButton(caption, buttonFrame);
-        buttonArea->addWidget(b);
-        connect(b, &QPushButton::clicked, this, handler);
-        return b;
+        auto* button = new forms::CommandButton(caption, inFrame ? buttonFrame : gridFrame);
+        if (inFrame)
+            buttonArea->addWidget(button);
+        connect(button, &QPushButton::clicked, this, handler);
+        return button;
     };
-    cmdSave = add(buttons.save, QStringLiteral("Save"), [this] { onSave(); });
-    cmdNext = add(buttons.next, QStringLiteral("Next Page"), [this] { leaveTo(next_); });
-    cmdPrevious = add(buttons.previous, buttons.previousCaption, [this] { leaveTo(previous_); });
-    cmdMenu = add(buttons.menu, QStringLiteral("Menu"), [this] { leaveTo(QStringLiteral("frmMainMenu"), true); });
-    cmdPrintPage = add(buttons.print, QStringLiteral("Print Page"), [this] { onPrintPage(); });
+    cmdSave = add(b.save, b.saveInButtonFrame, [this] { storePage(); });
+    cmdNext = add(b.next, true, [this] { leave(next_); });
+    cmdPrevious = add(b.previous, true, [this] { leave(previous_); });
+    cmdMenu = add(b.menu, true, [this] { leave(menu_); });
+    cmdPrintPage = add(b.print, true, [this] { onPrintPage(); });
 
     lblTab = new QLabel(QStringLiteral("TAB button to move between controls"), buttonFrame);
     lblEnter = new QLabel(QStringLiteral("ENTER to move between cells on grids"), buttonFrame);
@@ -55,25 +58,51 @@ SurveyPage::SurveyPage(const QString& name, const QString& designCaption, const 
     buttonArea->addStretch(1);
 }
 
+SurveyPage::~SurveyPage() = default;
+
 void SurveyPage::Form_Load()
 {
-    setWindowTitle(shell::PageCaption(pageTitle_));
-    if (opensConnection_)
+    if (spec_.captionAtLoad)
+        setWindowTitle(caption());
+    if (spec_.connection == OpensConnection::AtLoad)
         shell::OpenDatabaseConnection();
+}
+
+void SurveyPage::activationSteps()
+{
+    if (spec_.connection == OpensConnection::AtActivation)
+        shell::OpenDatabaseConnection();
+    if (firstCell_) {
+        auto [g, col, row] = *firstCell_;
+        g->SetActiveCell(col, row);
+    }
+    for (const auto& t : totals_)
+        t->fill();
+    GetPage();
+    for (const auto& t : totals_)
+        t->check();
 }
 
 void SurveyPage::Form_Activate()
 {
-    // A window that stayed loaded (a campus print, a staff list over it)
-    // must not carry one site's answers into another's: the load only
-    // writes cells that have rows, so the grids start again from design.
-    const auto& c = shell::ctx();
-    const std::pair<QString, SiteKey> now{c.DatabasePath, SiteKey::current()};
+    // A window that stayed loaded must not carry one site's (or one staff
+    // member's) answers into another's: the load only writes cells that
+    // have rows, so the grids start again from design.
+    const std::pair<QString, db::Params> now{shell::ctx().DatabasePath, keys().values()};
     if (shown_ && *shown_ != now)
         resetToDesign();
     shown_ = now;
-    trap(QStringLiteral("GetPage Routine"), [this] { GetPage(); });
+    trap(spec_.loadProcedure, [this] { activationSteps(); });
+    afterActivate();
 }
+
+void SurveyPage::activateUnseen()
+{
+    activationSteps();
+    afterActivate();
+}
+
+QString SurveyPage::caption() const { return shell::PageCaption(spec_.pageTitle); }
 
 bool SurveyPage::Form_QueryUnload() { return shell::MayLeaveUnsaved(cmdSave); }
 
@@ -82,9 +111,9 @@ void SurveyPage::GetPage()
     if (tables_.empty())
         return;
     auto& conn = shell::SurveyConnection();
-    const SiteKey site = SiteKey::current();
+    const Keys k = keys();
     for (const GridTable& t : tables_)
-        t.load(conn, site);
+        t.load(conn, k);
 }
 
 void SurveyPage::SavePage()
@@ -92,16 +121,50 @@ void SurveyPage::SavePage()
     if (tables_.empty())
         return;
     auto& conn = shell::SurveyConnection();
-    const SiteKey site = SiteKey::current();
+    const Keys k = keys();
     for (const GridTable& t : tables_)
-        t.save(conn, site);
+        t.save(conn, k);
 }
+
+void SurveyPage::setFirstCell(grid::SurveyGrid* g, int col, int row) { firstCell_.emplace(g, col, row); }
 
 GridTable& SurveyPage::addTable(GridTable table)
 {
     tables_.push_back(std::move(table));
     return tables_.back();
 }
+
+ControlTotal* SurveyPage::addControlTotal(ControlTotalSpec spec)
+{
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(spec.label, gridFrame);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    auto* box = new QLineEdit(gridFrame);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFont(bold);
+    box->setMaximumWidth(twips(1500));
+    box->setAccessibleName(spec.label);
+    label->setBuddy(box);
+    row->addStretch(1);
+    row->addWidget(label);
+    row->addWidget(box);
+    gridArea->addLayout(row);
+    if (!lblLegend) {
+        lblLegend = new QLabel(ControlTotalLegend, buttonFrame);
+        lblLegend->setWordWrap(true);
+        lblLegend->setFont(bold);
+        lblLegend->setStyleSheet(QStringLiteral("color: %1").arg(Colours::toQColor(Colours::DarkRed).name()));
+        // Below the hints, above the stretch that closes the frame.
+        buttonArea->insertWidget(buttonArea->count() - 1, lblLegend);
+    }
+    totals_.push_back(std::make_unique<ControlTotal>(std::move(spec), label, box));
+    return totals_.back().get();
+}
+
+void SurveyPage::setPrint(PrintSpec spec) { print_ = std::move(spec); }
 
 void SurveyPage::markUnsaved()
 {
@@ -132,19 +195,23 @@ bool SurveyPage::trap(const QString& procedure, const std::function<void()>& bod
     return false;
 }
 
-void SurveyPage::onSave() { storePage(); }
-
 bool SurveyPage::storePage()
 {
+    if (!answersAccepted())
+        return false;
+    for (const auto& t : totals_)
+        t->check();
     // One transaction: a failing statement leaves the stored rows as they
     // were, and the mark stays until a save has gone through.
-    const bool saved = trap(QStringLiteral("SavePage Routine"), [this] {
+    const bool saved = trap(spec_.saveProcedure, [this] {
         db::Transaction t(shell::SurveyConnection());
         SavePage();
         t.Commit();
     });
-    if (saved)
+    if (saved) {
         clearUnsaved();
+        afterSave();
+    }
     return saved;
 }
 
@@ -156,31 +223,30 @@ void SurveyPage::onPrintPage()
     });
 }
 
-bool SurveyPage::leaveTo(const QString& target, bool menu)
+bool SurveyPage::leave(const Leave& where)
 {
-    // Nowhere to go yet (a page of a later section not in this build): stay
-    // rather than close the only window.
-    if (target.isEmpty() || !forms::Registry::instance().has(target))
+    // Nowhere to go yet (a window not in this build): stay rather than
+    // close the only window.
+    if (where.target.isEmpty() || !forms::Registry::instance().has(where.target))
         return false;
-    const QString to = target;  // LeaveForm destroys this window
-    if (!shell::LeaveForm(cmdSave, this))
-        return false;
-    if (menu)
+    const Leave to = where;  // leaving destroys this window
+    if (to.asks) {
+        if (!shell::LeaveForm(cmdSave, this))
+            return false;
+    } else {
+        Unload();
+    }
+    if (to.toMenu)
         shell::ctx().EditMode = QStringLiteral("Edit");
-    forms::showForm(to);
+    forms::showForm(to.target);
     return true;
 }
 
-void SurveyPage::setTargets(const QString& next, const QString& previous)
-{
-    next_ = next;
-    previous_ = previous;
-}
-
-void SurveyPage::watch(grid::SurveyGrid* g)
+void SurveyPage::watch(grid::SurveyGrid* g, Marks marks)
 {
     designs_.emplace_back(g, g->gridLayout());
-    connect(g, &grid::SurveyGrid::Change, this, [this](int, int) { markUnsaved(); });
+    if (marks == Marks::Unsaved)
+        connect(g, &grid::SurveyGrid::Change, this, [this](int, int) { markUnsaved(); });
 }
 
 QLabel* SurveyPage::addLabel(const QString& text, bool bold, Colours::Bgr colour)
@@ -209,30 +275,55 @@ grid::SurveyGrid* SurveyPage::addBanner(const QString& text)
     return g;
 }
 
-grid::SurveyGrid* SurveyPage::addGrid(const grid::GridLayout& layout)
+grid::SurveyGrid* SurveyPage::makeGrid(const grid::GridLayout& layout, Marks marks)
 {
     auto* g = new grid::SurveyGrid(layout, gridFrame);
     fitHeight(g);
-    gridArea->addWidget(g);
-    watch(g);
+    watch(g, marks);
     return g;
 }
 
-void SurveyPage::fitHeight(grid::SurveyGrid* g)
+grid::SurveyGrid* SurveyPage::addGrid(const grid::GridLayout& layout, Marks marks)
 {
-    int h = g->verticalHeader()->length() + 2 * g->frameWidth() + 2;
+    grid::SurveyGrid* g = makeGrid(layout, marks);
+    gridArea->addWidget(g);
+    return g;
+}
+
+void SurveyPage::fitHeight(grid::SurveyGrid* g, int rowsShown, int minTwips)
+{
+    int h = 2 * g->frameWidth() + 2;
     if (!g->horizontalHeader()->isHidden())
         h += g->horizontalHeader()->height();
+    if (rowsShown > 0) {
+        for (int r = 0; r < rowsShown; ++r)
+            h += g->rowHeight(r);
+    } else {
+        h += g->verticalHeader()->length();
+    }
     g->setMaximumHeight(h);
-    // Tall grids scroll inside a window of the usual size.
-    g->setMinimumHeight(std::min(h, 740));
+    // Tall grids scroll inside a window of the designed size.
+    g->setMinimumHeight(std::min(h, twips(minTwips)));
 }
 
 void SurveyPage::resetToDesign()
 {
     for (auto& [g, layout] : designs_)
         g->setLayout(layout);
+    for (const GridTable& t : tables_)
+        t.reset();
+    for (const auto& t : totals_)
+        t->box()->clear();
     clearUnsaved();
+}
+
+void SurveyPage::Printpage()
+{
+    printJob([this] {
+        printHeading(print_.emisLabel, print_.title);
+        for (const PrintedGrid& g : print_.grids)
+            drawGrid(g.grid, g.left, g.top);
+    });
 }
 
 void SurveyPage::printHeading(const QString& emisLabel, const QString& title)
@@ -262,11 +353,13 @@ void SurveyPage::printJob(const std::function<void()>& body)
     try {
         // Every page print sets its own orientation, so a landscape page
         // printed before never leaves this one cut off.
-        print::Job job(printOrientation_);
+        print::Job job(print_.orientation);
         body();
         job.EndDoc();
     } catch (const std::exception&) {
-        // The job has been aborted by its guard; the print ends quietly.
+        // The job has been aborted by its guard.
+        if (print_.errorsReachCaller)
+            throw;
     }
 }
 
@@ -287,21 +380,4 @@ void sumColumns(grid::GridLayoutBuilder& b, int col, int col2, int row, int row2
         b.formula(c, totalRow, QStringLiteral("SUM(C%1R%2:C%1R%3)").arg(c).arg(row).arg(row2));
 }
 
-void CheckControlTotal(grid::SurveyGrid* g, int col, int row, double controlTotal)
-{
-    const double total = shell::numberOfText(g->GetText(col, row));
-    // Totals of decimal cells carry binary rounding far below a hundredth;
-    // a tolerance that grew with the total would let large totals one
-    // learner apart pass as balanced.
-    const bool balanced = std::fabs(total - controlTotal) < 1e-6;
-    g->setRow(row);
-    g->setCol(col);
-    g->setBackColor(balanced ? Colours::Green : Colours::Red);
-}
-
-void CheckControlTotal(grid::SurveyGrid* g, int col, int row, const QString& controlTotalText)
-{
-    CheckControlTotal(g, col, row, shell::numberOfText(controlTotalText));
-}
-
-} // namespace institution
+} // namespace survey

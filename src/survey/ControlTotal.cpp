@@ -1,0 +1,70 @@
+#include "survey/ControlTotal.h"
+
+#include "platform/Numbers.h"
+#include "shell/modGeneral.h"
+
+#include <cmath>
+
+namespace survey {
+
+const QString ControlTotalLegend = QStringLiteral(
+    "Green totals balance with the control table. Red totals do not balance with the control table and will result "
+    "in an audit query.");
+
+std::function<double()> ControlTotalSpec::registration(int typeCD)
+{
+    return [typeCD] { return double(shell::GetRegistrationTotal(std::int16_t(typeCD))); };
+}
+
+std::function<double()> ControlTotalSpec::enrolment()
+{
+    return [] { return double(shell::GetEnrolmentTotal()); };
+}
+
+ControlTotal::ControlTotal(ControlTotalSpec spec, QLabel* label, QLineEdit* box)
+    : spec_(std::move(spec)), label_(label), box_(box)
+{
+}
+
+void ControlTotal::fill() { box_->setText(platform::plainNumber(spec_.source ? spec_.source() : 0)); }
+
+bool ControlTotal::balanced() const
+{
+    double total = 0;
+    for (const Cell& c : spec_.cells)
+        total += platform::leadingNumber(spec_.grid->GetText(c.col, c.row));
+    return totalsBalance(total, platform::leadingNumber(box_->text()));
+}
+
+void ControlTotal::check() const
+{
+    const Colours::Bgr colour = balanced() ? Colours::Green : Colours::Red;
+    for (const Cell& c : spec_.cells) {
+        spec_.grid->setRow(c.row);
+        spec_.grid->setCol(c.col);
+        spec_.grid->setBackColor(colour);
+    }
+}
+
+bool totalsBalance(double total, double controlTotal)
+{
+    // Totals of decimal cells carry binary rounding far below a hundredth;
+    // a tolerance that grew with the total would let large totals one
+    // learner apart pass as balanced.
+    return std::fabs(total - controlTotal) < 1e-6;
+}
+
+void CheckControlTotal(grid::SurveyGrid* g, int col, int row, double controlTotal)
+{
+    const bool balanced = totalsBalance(platform::leadingNumber(g->GetText(col, row)), controlTotal);
+    g->setRow(row);
+    g->setCol(col);
+    g->setBackColor(balanced ? Colours::Green : Colours::Red);
+}
+
+void CheckControlTotal(grid::SurveyGrid* g, int col, int row, const QString& controlTotalText)
+{
+    CheckControlTotal(g, col, row, platform::leadingNumber(controlTotalText));
+}
+
+} // namespace survey

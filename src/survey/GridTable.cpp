@@ -1,0 +1,360 @@
+#include "survey/GridTable.h"
+
+#include "platform/Numbers.h"
+#include "platform/db/Recordset.h"
+#include "shell/modExtendedMsgBox.h"
+
+#include <unordered_map>
+
+namespace survey {
+
+namespace {
+
+std::function<void(int)>& insertHook()
+{
+    static std::function<void(int)> hook;
+    return hook;
+}
+
+// Codes compare as the database does: numbers by value, texts without case.
+QString codeText(const QVariant& v)
+{
+    if (v.isNull())
+        return QStringLiteral("\x01null");
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok)  // 5, 5.0 and "5" are the same code
+        return platform::plainNumber(d);
+    return v.toString().toLower();
+}
+
+// An empty cell beside a filled one of the same row stores NULL, or 0.
+QVariant boundValue(const QString& text, GridTable::Kind kind)
+{
+    if (text.isEmpty())
+        return kind == GridTable::Kind::NumberOrZero ? QVariant(0) : QVariant();
+    if (kind == GridTable::Kind::Text)
+        return QVariant(text);
+    return QVariant(platform::leadingNumber(text));
+}
+
+QString insertText(const QString& table, const QStringList& names)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+}
+
+} // namespace
+
+std::vector<Cell> rowsThenColumns(int col, int row, int col2, int row2)
+{
+    std::vector<Cell> out;
+    for (int r = row; r <= row2; ++r)
+        for (int c = col; c <= col2; ++c)
+            out.push_back({c, r});
+    return out;
+}
+
+std::vector<Cell> columnsThenRows(int col, int row, int col2, int row2)
+{
+    std::vector<Cell> out;
+    for (int c = col; c <= col2; ++c)
+        for (int r = row; r <= row2; ++r)
+            out.push_back({c, r});
+    return out;
+}
+
+namespace PopulationGroupBlock {
+int populationGroup(int col) { return (col - 2) / 2; }
+int gender(int col) { return col % 2 == 0 ? 1 : 2; }
+int column(int populationGroupCD, int genderCD)
+{
+    if (populationGroupCD < 1 || populationGroupCD > 5 || genderCD < 1 || genderCD > 2)
+        return 0;
+    return 2 * populationGroupCD + 1 + genderCD;
+}
+} // namespace PopulationGroupBlock
+
+GridTable::GridTable(QString table, QStringList codeColumns)
+    : table_(std::move(table)), codeColumns_(std::move(codeColumns)), keyColumns_(siteColumns(true))
+{
+    readBy(codeColumns_);
+}
+
+GridTable& GridTable::withoutYear()
+{
+    keyColumns_.removeAll(YearColumn);
+    return *this;
+}
+
+GridTable& GridTable::keyedBy(const QString& column)
+{
+    if (!keyColumns_.contains(column, Qt::CaseInsensitive))
+        keyColumns_ << column;
+    return *this;
+}
+
+GridTable& GridTable::where(const QString& condition, const db::Params& params)
+{
+    condition_ = condition;
+    conditionParams_ = params;
+    return *this;
+}
+
+GridTable& GridTable::readBy(const QStringList& codeColumns)
+{
+    readColumns_ = codeColumns;
+    readIndex_.clear();
+    for (const QString& name : codeColumns) {
+        const int i = int(codeColumns_.indexOf(name, 0));
+        if (i >= 0)
+            readIndex_.push_back(i);
+    }
+    return *this;
+}
+
+GridTable& GridTable::value(const QString& column, Kind kind)
+{
+    cellValue_ = {column, kind};
+    return *this;
+}
+
+GridTable& GridTable::cells(grid::SurveyGrid* g, const std::vector<Cell>& order, const CodesOfCell& codes)
+{
+    const auto columns = std::make_shared<const std::vector<ValueColumn>>(1, cellValue_);
+    for (const Cell& cell : order)
+        slots_.push_back({g, codes(cell.col, cell.row), {cell}, columns});
+    return *this;
+}
+
+GridTable& GridTable::rows(grid::SurveyGrid* g, const std::vector<int>& rows,
+                           const std::vector<std::pair<int, ValueColumn>>& columns, const CodesOfRow& codes)
+{
+    auto set = std::make_shared<std::vector<ValueColumn>>();
+    for (const auto& entry : columns)
+        set->push_back(entry.second);
+    const std::shared_ptr<const std::vector<ValueColumn>> valueColumns = std::move(set);
+    for (int r : rows) {
+        Slot s{g, codes(r), {}, valueColumns};
+        for (const auto& entry : columns)
+            s.cells.push_back({entry.first, r});
+        slots_.push_back(std::move(s));
+    }
+    return *this;
+}
+
+GridTable& GridTable::packedRows(grid::SurveyGrid* g, const std::vector<int>& rows,
+                                 const std::vector<std::pair<int, ValueColumn>>& columns, KeepRow keep)
+{
+    if (!keep)
+        keep = [](const QStringList& texts) {
+            for (const QString& t : texts)
+                if (!t.isEmpty())
+                    return true;
+            return false;
+        };
+    packed_ = std::make_shared<const Packed>(Packed{g, rows, columns, std::move(keep)});
+    return *this;
+}
+
+GridTable& GridTable::onOverflow(Overflow said)
+{
+    overflow_ = std::move(said);
+    return *this;
+}
+
+QString GridTable::slotKey(const Slot& s) const
+{
+    QString key;
+    for (int i : readIndex_) {
+        key += codeText(i < int(s.codes.size()) ? s.codes[i] : QVariant());
+        key += QChar(0x1f);
+    }
+    return key;
+}
+
+QString GridTable::keyCondition(const Keys& keys) const
+{
+    QString sql = keys.condition(keyColumns_);
+    if (!condition_.isEmpty())
+        sql += QStringLiteral(" AND (") + condition_ + QLatin1Char(')');
+    return sql;
+}
+
+db::Params GridTable::keyParams(const Keys& keys) const { return keys.params(keyColumns_) + conditionParams_; }
+
+QString GridTable::selectText(const Keys& keys) const
+{
+    // Packed records come back in the order they were stored.
+    return QStringLiteral("SELECT * FROM ") + table_ + QStringLiteral(" WHERE ") + keyCondition(keys) +
+           (packed_ ? QStringLiteral(" ORDER BY rowid") : QString());
+}
+
+void GridTable::load(db::Connection& c, const Keys& keys) const
+{
+    std::unordered_map<QString, const Slot*> byCodes;
+    for (const Slot& s : slots_)
+        byCodes.emplace(slotKey(s), &s);
+
+    db::Recordset rs;
+    rs.Open(selectText(keys), c, keyParams(keys));
+    std::vector<QVariantMap> records;
+    for (; !rs.AtEOF(); rs.MoveNext()) {
+        if (packed_) {
+            QVariantMap r;
+            for (const QString& name : rs.fieldNames())
+                r.insert(name, rs.Field(name));
+            records.push_back(std::move(r));
+            continue;
+        }
+        QString key;
+        for (int i : readIndex_) {
+            key += codeText(rs.Field(codeColumns_[i]));
+            key += QChar(0x1f);
+        }
+        const auto it = byCodes.find(key);
+        if (it == byCodes.end())
+            continue;  // codes that no cell of these grids stands for
+        const Slot& s = *it->second;
+        for (std::size_t k = 0; k < s.cells.size(); ++k) {
+            const QString& column = (*s.columns)[k].name;
+            s.grid->SetText(s.cells[k].col, s.cells[k].row, column.isEmpty() ? QVariant(1) : rs.Field(column));
+        }
+    }
+    rs.Close();
+    if (packed_) {
+        asideKeys_->clear();
+        loadPacked(records);
+        if (!aside_->empty())
+            *asideKeys_ = keyParams(keys);
+    }
+}
+
+void GridTable::loadPacked(const std::vector<QVariantMap>& records) const
+{
+    const Packed& p = *packed_;
+    // Emptied first: a second load never shows a record twice.
+    for (int r : p.rows)
+        for (const auto& [col, vc] : p.columns)
+            p.grid->SetText(col, r, QVariant());
+    const auto field = [](const QVariantMap& r, const QString& name) {
+        for (auto it = r.begin(); it != r.end(); ++it)
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
+                return it.value();
+        return QVariant();
+    };
+    aside_->clear();
+    std::size_t i = 0;
+    for (; i < records.size() && i < p.rows.size(); ++i)
+        for (const auto& [col, vc] : p.columns)
+            p.grid->SetText(col, p.rows[i], field(records[i], vc.name));
+    for (; i < records.size(); ++i)
+        aside_->push_back(records[i]);
+    if (aside_->empty())
+        return;
+    const int shown = int(p.rows.size()), stored = int(records.size());
+    if (overflow_) {
+        overflow_(shown, stored);
+        return;
+    }
+    shell::ShowUserMessage(QStringLiteral("This page has room for %1 of the %2 entries stored for this site. The "
+                                          "other %3 stay stored as they are and are kept when you save.")
+                               .arg(shown)
+                               .arg(stored)
+                               .arg(stored - shown));
+}
+
+void GridTable::insert(db::Connection& c, const QString& sql, const db::Params& p, int& inserted) const
+{
+    c.Execute(sql, p);
+    if (insertHook())
+        insertHook()(++inserted);
+}
+
+void GridTable::save(db::Connection& c, const Keys& keys) const
+{
+    c.Execute(QStringLiteral("DELETE FROM ") + table_ + QStringLiteral(" WHERE ") + keyCondition(keys),
+              keyParams(keys));
+
+    // One insert text per value-column set, built once per save.
+    std::unordered_map<const std::vector<ValueColumn>*, QString> inserts;
+    const QStringList head = keyColumns_ + codeColumns_;
+    auto insertFor = [&](const std::vector<ValueColumn>* columns) -> const QString& {
+        auto it = inserts.find(columns);
+        if (it != inserts.end())
+            return it->second;
+        QStringList names = head;
+        for (const ValueColumn& vc : *columns)
+            if (!vc.name.isEmpty())
+                names << vc.name;
+        return inserts.emplace(columns, insertText(table_, names)).first->second;
+    };
+    const db::Params key = keys.params(keyColumns_);
+
+    int inserted = 0;
+    for (const Slot& s : slots_) {
+        QStringList texts;
+        bool any = false;
+        for (const Cell& cell : s.cells) {
+            texts << s.grid->GetText(cell.col, cell.row);
+            any = any || !texts.back().isEmpty();
+        }
+        if (!any)
+            continue;
+        db::Params p = key;
+        for (const QVariant& code : s.codes)
+            p << code;
+        for (std::size_t k = 0; k < s.cells.size(); ++k) {
+            const ValueColumn& vc = (*s.columns)[k];
+            if (!vc.name.isEmpty())
+                p << boundValue(texts[qsizetype(k)], vc.kind);
+        }
+        insert(c, insertFor(s.columns.get()), p, inserted);
+    }
+    if (packed_)
+        savePacked(c, keys, inserted);
+}
+
+void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) const
+{
+    const Packed& p = *packed_;
+    QStringList names = keyColumns_;
+    for (const auto& [col, vc] : p.columns)
+        names << vc.name;
+    const QString sql = insertText(table_, names);
+    const db::Params key = keys.params(keyColumns_);
+    for (int r : p.rows) {
+        QStringList texts;
+        for (const auto& [col, vc] : p.columns)
+            texts << p.grid->GetText(col, r);
+        if (!p.keep(texts))
+            continue;
+        db::Params values = key;
+        for (qsizetype k = 0; k < texts.size(); ++k)
+            values << boundValue(texts[k], p.columns[std::size_t(k)].second.kind);
+        insert(c, sql, values, inserted);
+    }
+    // The records no row could show go back as they were read, when this
+    // save is for the keys they were read under.
+    if (keyParams(keys) != *asideKeys_)
+        return;
+    for (const QVariantMap& record : *aside_) {
+        db::Params values;
+        for (auto it = record.begin(); it != record.end(); ++it)
+            values << it.value();
+        insert(c, insertText(table_, record.keys()), values, inserted);
+    }
+}
+
+void GridTable::reset() const
+{
+    aside_->clear();
+    asideKeys_->clear();
+}
+
+void GridTable::setInsertHook(std::function<void(int)> hook) { insertHook() = std::move(hook); }
+
+} // namespace survey

@@ -1,0 +1,92 @@
+#include "survey/Keys.h"
+
+#include "platform/db/DbError.h"
+#include "shell/CaptureContext.h"
+
+namespace survey {
+
+SiteKey SiteKey::current()
+{
+    const auto& c = shell::ctx();
+    return {c.CollegeEmis, c.CampusEmis, c.ActiveSurveyYear};
+}
+
+Keys::Keys(const SiteKey& site)
+{
+    values_ = {{CollegeColumn, site.college}, {CampusColumn, site.campus}, {YearColumn, int(site.year)}};
+}
+
+Keys& Keys::with(const QString& column, const QVariant& value)
+{
+    for (auto& [name, v] : values_)
+        if (name.compare(column, Qt::CaseInsensitive) == 0) {
+            v = value;
+            return *this;
+        }
+    values_.emplace_back(column, value);
+    return *this;
+}
+
+Keys Keys::with(const QString& column, const QVariant& value) const
+{
+    Keys copy = *this;
+    copy.with(column, value);
+    return copy;
+}
+
+bool Keys::has(const QString& column) const
+{
+    for (const auto& entry : values_)
+        if (entry.first.compare(column, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QVariant Keys::value(const QString& column) const
+{
+    for (const auto& [name, v] : values_)
+        if (name.compare(column, Qt::CaseInsensitive) == 0)
+            return v;
+    throw db::DbError(QStringLiteral("The page supplies no value for the key column %1.").arg(column),
+                      db::ErrorNumber::Parameters);
+}
+
+SiteKey Keys::site() const
+{
+    return {value(CollegeColumn).toDouble(), value(CampusColumn).toDouble(),
+            std::int16_t(has(YearColumn) ? value(YearColumn).toInt() : 0)};
+}
+
+QString Keys::condition(const QStringList& columns) const
+{
+    QStringList parts;
+    for (const QString& c : columns)
+        parts << c + QStringLiteral(" = ?");
+    return parts.join(QStringLiteral(" AND "));
+}
+
+db::Params Keys::params(const QStringList& columns) const
+{
+    db::Params p;
+    for (const QString& c : columns)
+        p << value(c);
+    return p;
+}
+
+db::Params Keys::values() const
+{
+    db::Params p;
+    for (const auto& entry : values_)
+        p << entry.second;
+    return p;
+}
+
+QStringList siteColumns(bool withYear)
+{
+    QStringList c{CollegeColumn, CampusColumn};
+    if (withYear)
+        c << YearColumn;
+    return c;
+}
+
+} // namespace survey

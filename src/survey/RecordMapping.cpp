@@ -1,0 +1,265 @@
+#include "survey/RecordMapping.h"
+
+#include "platform/Numbers.h"
+#include "platform/db/DbError.h"
+
+#include <QDate>
+#include <algorithm>
+
+namespace survey {
+
+namespace {
+
+QVariant stored(const QString& text, RecordMapping::Kind kind)
+{
+    switch (kind) {
+    case RecordMapping::Kind::Text: return text;
+    case RecordMapping::Kind::Upper: return text.toUpper();
+    case RecordMapping::Kind::Number:
+    case RecordMapping::Kind::Code: return platform::leadingNumber(text);
+    case RecordMapping::Kind::Date: {
+        const QDate d = QDate::fromString(text.left(10), Qt::ISODate);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    }
+    return text;
+}
+
+QVariant shown(const QVariant& value, RecordMapping::Kind kind)
+{
+    // A coded answer left empty is stored as 0; it is no answer and comes
+    // back as the empty cell it was, not as an out-of-range 0.
+    if (kind == RecordMapping::Kind::Code && (value.isNull() || value.toDouble() == 0))
+        return {};
+    if (kind == RecordMapping::Kind::Date && !value.isNull()) {
+        const QDate d = value.typeId() == QMetaType::QDate ? value.toDate()
+                                                           : QDate::fromString(value.toString().left(10), Qt::ISODate);
+        return d.isValid() ? QVariant(d) : QVariant();
+    }
+    return value;
+}
+
+QString marks(qsizetype n)
+{
+    QStringList m;
+    for (qsizetype i = 0; i < n; ++i)
+        m << QStringLiteral("?");
+    return m.join(QLatin1Char(','));
+}
+
+} // namespace
+
+RecordMapping::RecordMapping(QString table, QStringList keyColumns)
+    : table_(std::move(table)), keyColumns_(keyColumns), loadColumns_(std::move(keyColumns))
+{
+}
+
+RecordMapping& RecordMapping::loadBy(const QStringList& keyColumns)
+{
+    loadColumns_ = keyColumns;
+    return *this;
+}
+
+RecordMapping& RecordMapping::insertAlso(const QStringList& keyColumns)
+{
+    insertAlso_ = keyColumns;
+    return *this;
+}
+
+RecordMapping& RecordMapping::field(const QString& column, grid::SurveyGrid* g, int col, int row, Kind kind)
+{
+    fields_.push_back({column, [=](const QVariant& v) { g->SetText(col, row, shown(v, kind)); },
+                       [=] { return stored(g->GetText(col, row), kind); }, [=] { g->SetText(col, row, QVariant()); }});
+    return *this;
+}
+
+RecordMapping& RecordMapping::loadOnly(const QString& column, grid::SurveyGrid* g, int col, int row, Kind kind)
+{
+    fields_.push_back({column, [=](const QVariant& v) { g->SetText(col, row, shown(v, kind)); }, {},
+                       [=] { g->SetText(col, row, QVariant()); }});
+    return *this;
+}
+
+RecordMapping& RecordMapping::written(const QString& column, std::function<QVariant()> value)
+{
+    fields_.push_back({column, {}, std::move(value), {}});
+    return *this;
+}
+
+RecordMapping& RecordMapping::joined(const QString& column, grid::SurveyGrid* g, int col, int row, int col2, int row2)
+{
+    fields_.push_back({column,
+                       [=](const QVariant& v) {
+                           if (v.isNull())
+                               return;
+                           const QString text = v.toString();
+                           const qsizetype blank = text.indexOf(QLatin1Char(' '));
+                           if (blank < 0)
+                               return;
+                           g->SetText(col, row, text.left(blank));
+                           g->SetText(col2, row2, text.mid(blank + 1));
+                       },
+                       [=] { return QVariant(g->GetText(col, row) + QLatin1Char(' ') + g->GetText(col2, row2)); },
+                       [=] {
+                           g->SetText(col, row, QVariant());
+                           g->SetText(col2, row2, QVariant());
+                       }});
+    return *this;
+}
+
+RecordMapping& RecordMapping::custom(const QString& column, std::function<void(const QVariant&)> load,
+                                     std::function<QVariant()> store)
+{
+    fields_.push_back({column, std::move(load), std::move(store), {}});
+    return *this;
+}
+
+bool RecordMapping::load(db::Connection& c, const Keys& keys) const
+{
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM ") + table_ + QStringLiteral(" WHERE ") + keys.condition(loadColumns_), c,
+            keys.params(loadColumns_));
+    const bool found = !rs.AtEOF();
+    if (found)
+        for (const Field& f : fields_)
+            if (f.load)
+                f.load(rs.Field(f.column));
+    rs.Close();
+    return found;
+}
+
+bool RecordMapping::exists(db::Connection& c, const Keys& keys) const
+{
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(keyColumns_.first(), table_, keys.condition(keyColumns_)),
+            c, keys.params(keyColumns_));
+    const bool found = !rs.AtEOF();
+    rs.Close();
+    return found;
+}
+
+QStringList RecordMapping::writtenColumns() const
+{
+    QStringList names;
+    for (const Field& f : fields_)
+        if (f.store)
+            names << f.column;
+    return names;
+}
+
+db::Params RecordMapping::writtenValues() const
+{
+    db::Params values;
+    for (const Field& f : fields_)
+        if (f.store)
+            values << f.store();
+    return values;
+}
+
+void RecordMapping::insert(db::Connection& c, const Keys& keys) const
+{
+    // A key column that is also a field (a hostel's name) is written once,
+    // from its cell.
+    const QStringList written = writtenColumns();
+    QStringList names, fromKeys;
+    for (const QString& k : keyColumns_ + insertAlso_)
+        if (!written.contains(k, Qt::CaseInsensitive) && !fromKeys.contains(k, Qt::CaseInsensitive))
+            fromKeys << k;
+    names = fromKeys + written;
+    c.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(table_, names.join(QLatin1Char(',')), marks(names.size())),
+              keys.params(fromKeys) + writtenValues());
+}
+
+void RecordMapping::update(db::Connection& c, const Keys& keys) const
+{
+    // Without the row the update would store nothing and say nothing.
+    if (!exists(c, keys))
+        throw db::DbError(QStringLiteral("No row of %1 holds this key: nothing was saved.").arg(table_), 3021);
+    QStringList sets;
+    for (const QString& name : writtenColumns())
+        sets << name + QStringLiteral(" = ?");
+    c.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                  .arg(table_, sets.join(QStringLiteral(", ")), keys.condition(keyColumns_)),
+              writtenValues() + keys.params(keyColumns_));
+}
+
+bool RecordMapping::insertOrUpdate(db::Connection& c, const Keys& keys) const
+{
+    if (exists(c, keys)) {
+        update(c, keys);
+        return false;
+    }
+    insert(c, keys);
+    return true;
+}
+
+void RecordMapping::remove(db::Connection& c, const Keys& keys) const
+{
+    c.Execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table_, keys.condition(keyColumns_)),
+              keys.params(keyColumns_));
+}
+
+void RecordMapping::clear() const
+{
+    for (const Field& f : fields_)
+        if (f.clear)
+            f.clear();
+}
+
+// ---- RecordList ---------------------------------------------------------------
+
+RecordList::RecordList(grid::SurveyGrid* list, QString table, QStringList keyColumns, std::vector<Column> columns,
+                       QString orderBy)
+    : list_(list), table_(std::move(table)), keyColumns_(std::move(keyColumns)), columns_(std::move(columns)),
+      orderBy_(std::move(orderBy)), designRows_(list->MaxRows())
+{
+}
+
+RecordList::RecordList(grid::SurveyGrid* list, QString table, QStringList keyColumns, const QStringList& fields,
+                       QString orderBy)
+    : RecordList(list, std::move(table), std::move(keyColumns), std::vector<Column>{}, std::move(orderBy))
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const QString name = fields[i];
+        columns_.push_back({int(i) + 1, [name](const db::Recordset& rs) { return rs.Field(name); }});
+    }
+}
+
+int RecordList::fill(db::Connection& c, const Keys& keys)
+{
+    int lastCol = 1;
+    for (const Column& col : columns_)
+        lastCol = std::max(lastCol, col.col);
+    list_->ClearRange(1, 1, lastCol, list_->MaxRows());
+    count_ = 0;
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM ") + table_ + QStringLiteral(" WHERE ") + keys.condition(keyColumns_) +
+                (orderBy_.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + orderBy_),
+            c, keys.params(keyColumns_));
+    // Every record gets a row: the list grows past its design rows.
+    list_->setMaxRows(std::max(designRows_, rs.RecordCount()));
+    for (int row = 1; !rs.AtEOF(); rs.MoveNext(), ++row) {
+        for (const Column& col : columns_)
+            list_->SetText(col.col, row, col.value(rs));
+        list_->RowHidden(row, false);
+        count_ = row;
+    }
+    rs.Close();
+    return count_;
+}
+
+void RecordList::onPick(std::function<void(int row)> pick)
+{
+    QObject::connect(list_, &grid::SurveyGrid::Click, list_, [this, pick = std::move(pick)](int, int row) {
+        if (row >= 1 && row <= count_)
+            pick(row);
+    });
+}
+
+QString RecordList::textAt(int row, int col) const
+{
+    return row >= 1 && row <= count_ ? list_->GetText(col, row) : QString();
+}
+
+} // namespace survey

@@ -1,0 +1,51 @@
+#pragma once
+// The pages of one staff member (section 4): a SurveyPage whose answers
+// are keyed by the staff member's ID or passport number, EducatorId, as
+// well as by the site and year. The key is read at every load and save, so
+// a page saved for one staff member never writes under another's key; the
+// caption always shows the key the page holds; a page given another key
+// starts from its design state, asking first when it holds unsaved answers.
+// Next leads along the staff pages, Staff List back to the personnel list
+// beneath them.
+#include "survey/PrintUnseen.h"
+#include "survey/RecordMapping.h"
+#include "survey/SurveyPage.h"
+
+namespace survey {
+
+class StaffPage : public SurveyPage, public UnseenStaffPage {
+    Q_OBJECT
+public:
+    // The staff pages' buttons: Save, Next, Staff List, Print Page.
+    static PageButtons staffButtons();
+
+    explicit StaffPage(PageSpec spec, QWidget* parent = nullptr);
+
+    // EducatorId: set before the page is shown or activated. A page holding
+    // another key's unsaved answers asks the LeaveForm question first; No
+    // keeps them and the key (false). Otherwise the page goes back to its
+    // design state for the new key.
+    bool setEducatorId(const QString& key) override;
+    const QString& EducatorId() const { return educatorId_; }
+
+    Keys keys() const override;
+    // PageCaption, then "-  ID number: " and the key held.
+    QString caption() const override;
+
+    // The unseen steps are the page's own; the staff survey's drawing is
+    // each page's named print member (PrintAll, PrintAll1, ...).
+    void activateUnseen() override { SurveyPage::activateUnseen(); }
+    void printUnseen() override { SurveyPage::printUnseen(); }
+
+protected:
+    // Every table of a staff page is keyed by IDnumber too.
+    GridTable& addTable(GridTable table) override;
+    // A record of the staff member: keyed by the site and IDnumber (and the
+    // survey year unless withYear is false).
+    RecordMapping staffRecord(const QString& table, bool withYear = true) const;
+
+private:
+    QString educatorId_;
+};
+
+} // namespace survey

@@ -1,0 +1,234 @@
+#pragma once
+// The frame every questionnaire page shares, and the steps it lives
+// through. A page declares at construction what is its own (PageSpec: its
+// buttons and their captions, where they lead and whether leaving asks,
+// its connection, its procedure texts; then its grids and whether they
+// mark the page unsaved, the first cell of its activation, its tables and
+// records, its control totals, its print) and the engine does the rest:
+// caption and connection at load; at activation the design state for
+// another site, the first cell, the control totals, the load and the
+// colour check; the unsaved mark; Save in one transaction; leaving through
+// LeaveForm; Print Page through the printer dialog; the error trap that
+// reports with the window's own name.
+#include "platform/db/DbError.h"
+#include "platform/forms/Form.h"
+#include "platform/grid/SurveyGrid.h"
+#include "platform/print/Printer.h"
+#include "survey/ControlTotal.h"
+#include "survey/GridTable.h"
+#include "survey/Keys.h"
+#include "survey/PrintUnseen.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace survey {
+
+// Where a button leads: the window it shows, whether LeaveForm asks first
+// when the page holds unsaved answers, and whether it is the main menu
+// (which then opens in Edit mode). An empty target: the button stays put.
+struct Leave {
+    QString target;
+    bool asks = true;
+    bool toMenu = false;
+};
+
+// The buttons of the right frame, by caption; an empty caption means the
+// page has no such button. A page whose save button stands among its own
+// widgets (the hostel page) places cmdSave itself.
+struct PageButtons {
+    QString save = QStringLiteral("Save");
+    QString next = QStringLiteral("Next Page");
+    QString previous = QStringLiteral("Previous Page");
+    QString menu = QStringLiteral("Menu");
+    QString print = QStringLiteral("Print Page");
+    bool saveInButtonFrame = true;
+};
+
+// When the page opens its connection: at load (most pages), at every
+// activation, or never (it works on the one the window before it opened).
+enum class OpensConnection { AtLoad, AtActivation, Never };
+
+struct PageSpec {
+    QString name;           // the window's name: "frmPage8"
+    QString designCaption;  // the caption until the load sets it
+    QString pageTitle;      // passed to PageCaption
+    PageButtons buttons{};
+    OpensConnection connection = OpensConnection::AtLoad;
+    bool captionAtLoad = true;
+    QString loadProcedure = QStringLiteral("GetPage Routine");
+    QString saveProcedure = QStringLiteral("SavePage Routine");
+};
+
+// Whether a grid's Change sets the unsaved mark.
+enum class Marks { Unsaved, Nothing };
+
+// The page print: the heading's two lines, the grids with their places,
+// the orientation, and whether an error inside ends the print quietly (the
+// rule) or reaches the caller.
+struct PrintedGrid {
+    const grid::SurveyGrid* grid;
+    double left, top;
+};
+struct PrintSpec {
+    QString emisLabel = QStringLiteral(" Campus EMIS NUMBER: ");
+    QString title;
+    std::vector<PrintedGrid> grids;
+    print::Orientation orientation = print::Portrait;
+    bool errorsReachCaller = false;
+};
+
+class SurveyPage : public forms::Form, public virtual UnseenPage {
+    Q_OBJECT
+public:
+    explicit SurveyPage(PageSpec spec, QWidget* parent = nullptr);
+    ~SurveyPage() override;
+
+    // The caption from PageCaption(pageTitle) and the connection, as declared.
+    void Form_Load() override;
+    // The activation's steps under the page's load procedure trap.
+    void Form_Activate() override;
+    // Closing the window by its frame asks the LeaveForm question first, so
+    // unsaved answers are not dropped without a word.
+    bool Form_QueryUnload() override;
+    // Prints the page as one print job: the declared heading and grids.
+    virtual void Printpage();
+
+    // Driven without being shown (the campus print): the same steps, every
+    // error passing to the caller.
+    void activateUnseen() override;
+    void printUnseen() override { Printpage(); }
+
+    // The unsaved mark: cmdSave's back colour.
+    void markUnsaved();
+    void clearUnsaved();
+    bool isUnsaved() const;
+
+    const QString& pageTitle() const { return spec_.pageTitle; }
+    const std::vector<std::unique_ptr<ControlTotal>>& controlTotals() const { return totals_; }
+    // The keys the page loads and saves under, read afresh at each call.
+    virtual Keys keys() const { return Keys::current(); }
+
+    forms::CommandButton* cmdSave = nullptr;
+    forms::CommandButton* cmdNext = nullptr;
+    forms::CommandButton* cmdPrevious = nullptr;
+    forms::CommandButton* cmdMenu = nullptr;
+    forms::CommandButton* cmdPrintPage = nullptr;
+    QLabel* lblTab = nullptr;
+    QLabel* lblEnter = nullptr;
+    // The legend beside the control totals; nullptr on a page without any.
+    QLabel* lblLegend = nullptr;
+
+protected:
+    // ---- declared at construction -------------------------------------------
+    // Next, Previous and Menu. Next and Previous follow the questionnaire
+    // order unless a page says otherwise; Menu goes to the main menu.
+    void setNext(Leave leave) { next_ = std::move(leave); }
+    void setPrevious(Leave leave) { previous_ = std::move(leave); }
+    void setMenu(Leave leave) { menu_ = std::move(leave); }
+    // The cell the cursor goes to at each activation.
+    void setFirstCell(grid::SurveyGrid* g, int col, int row);
+    // A table the load and save walk, in order; returns it for more settings.
+    virtual GridTable& addTable(GridTable table);
+    // A control total: its label and box at this place of the grid frame,
+    // the legend in the button frame with the first one.
+    ControlTotal* addControlTotal(ControlTotalSpec spec);
+    void setPrint(PrintSpec spec);
+
+    // Widgets of the grid frame, added below what is there: a label (word
+    // wrapped), a one-cell banner grid, and a page grid.
+    QLabel* addLabel(const QString& text, bool bold = false, Colours::Bgr colour = Colours::Black);
+    grid::SurveyGrid* addBanner(const QString& text);
+    grid::SurveyGrid* addGrid(const grid::GridLayout& layout, Marks marks = Marks::Unsaved);
+    // A grid placed by the page itself (beside another widget), kept with
+    // the others for the design state and the mark.
+    grid::SurveyGrid* makeGrid(const grid::GridLayout& layout, Marks marks = Marks::Unsaved);
+    // No taller than its rows (or its first rowsShown), so the widgets below
+    // follow close, and at least minTwips tall where that is less.
+    static void fitHeight(grid::SurveyGrid* g, int rowsShown = 0, int minTwips = 11100);
+
+    // ---- the steps ------------------------------------------------------------
+    // The load and store of the page's answers: by default the declared
+    // tables in order. A page with steps of its own overrides them; they
+    // run under the traps and the transaction of the engine.
+    virtual void GetPage();
+    virtual void SavePage();
+    // After the trapped activation, whatever its outcome.
+    virtual void afterActivate() {}
+    // After a save that went through.
+    virtual void afterSave() {}
+    // Checks the answers before a save; false stops it (the page has shown
+    // its message) and the page keeps its mark.
+    virtual bool answersAccepted() { return true; }
+
+    // Save: the checks, the control-total colours, then SavePage in one
+    // transaction under the save procedure; the mark is cleared only when
+    // it went through. Returns whether it did.
+    bool storePage();
+    // Print Page: the printer dialog, then Printpage, under "Print Routine".
+    void onPrintPage();
+    // Leaves as declared; false when the page stays.
+    bool leave(const Leave& where);
+
+    // Runs body; a platform or database error is reported with this window's
+    // name, the error's description, the procedure text and its number.
+    // Returns whether body completed.
+    bool trap(const QString& procedure, const std::function<void()>& body);
+
+    // Printing: runs body as one print job with the page's orientation;
+    // an error inside ends the job (nothing half drawn is printed) quietly
+    // or passes to the caller, as declared.
+    void printJob(const std::function<void()>& body);
+    // The heading of every page print: Times New Roman 12 bold, at x 500
+    // y 130 the label and the campus EMIS number, an empty line, at x 500 the
+    // title line, an empty line, bold off.
+    void printHeading(const QString& emisLabel, const QString& title);
+    // Draws page 1 of a grid at left, top down to the printer's width/height.
+    void drawGrid(const grid::SurveyGrid* g, double left, double top);
+
+    // The caption the load sets: PageCaption of the page's title.
+    virtual QString caption() const;
+    // Puts every grid back to its design state and drops the mark.
+    virtual void resetToDesign();
+
+    const std::vector<GridTable>& tables() const { return tables_; }
+    const PageSpec& spec() const { return spec_; }
+
+    // The frames: add the page's widgets to gridArea.
+    QFrame* gridFrame = nullptr;
+    QVBoxLayout* gridArea = nullptr;
+    QFrame* buttonFrame = nullptr;
+    QVBoxLayout* buttonArea = nullptr;
+
+private:
+    void activationSteps();
+    void watch(grid::SurveyGrid* g, Marks marks);
+
+    PageSpec spec_;
+    Leave next_, previous_, menu_;
+    std::optional<std::tuple<grid::SurveyGrid*, int, int>> firstCell_;
+    PrintSpec print_;
+    std::vector<GridTable> tables_;
+    std::vector<std::unique_ptr<ControlTotal>> totals_;
+    std::vector<std::pair<grid::SurveyGrid*, grid::GridLayout>> designs_;
+    // The database and keys whose answers the grids hold, once loaded.
+    std::optional<std::pair<QString, db::Params>> shown_;
+};
+
+// A table's title row: its number in (col, 1) and its heading beside it,
+// merged up to lastCol.
+void tableTitle(grid::GridLayoutBuilder& b, int col, const QString& number, const QString& heading, int lastCol);
+
+// Total formulas of a block: for each row of row..row2 the sum of its
+// columns col..col2 in totalCol; for each column of col..col2 the sum of its
+// rows row..row2 in totalRow.
+void sumRows(grid::GridLayoutBuilder& b, int col, int col2, int row, int row2, int totalCol);
+void sumColumns(grid::GridLayoutBuilder& b, int col, int col2, int row, int row2, int totalRow);
+
+} // namespace survey
