@@ -2,7 +2,9 @@
 // back with SQL, beside another site that holds a hostel of the same name.
 #include "support/TestSupport.h"
 
-#include "institution/test_surveypage_support.h"
+#include "support/PageDesign.h"
+#include "support/PageTest.h"
+#include "support/PdfReadBack.h"
 #include "institution/frmHostels.h"
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
@@ -14,12 +16,6 @@
 
 using institution::frmHostels;
 
-namespace generalinfo_tests {  // in test_page2.cpp
-std::pair<int, QString> readPdf(const QString& path);
-QSizeF pdfPageSize(const QString& path);
-void expectFitsDesign(const QWidget* window, std::initializer_list<const grid::SurveyGrid*> grids, int widthTwips,
-                      int heightTwips);
-}
 
 namespace {
 
@@ -541,9 +537,9 @@ TEST_F(HostelsTest, PrintToPdfFitsOneSheet)
     print::printer().setBackend(print::makePdfBackend(pdf));
     p->Printpage();
 
-    const auto [pages, out] = generalinfo_tests::readPdf(pdf);
+    const auto [pages, out] = testsupport::readPdf(pdf);
     EXPECT_EQ(pages, 1);
-    const QSizeF sheet = generalinfo_tests::pdfPageSize(pdf);
+    const QSizeF sheet = testsupport::pdfPageSize(pdf);
     EXPECT_LT(sheet.width(), sheet.height()) << "portrait";
     for (const char* s : {"EMIS NUMBER:", "Hostel and SETA Information", "Name of Hostel", "Alpha House",
                           "Omega House"})
@@ -553,7 +549,7 @@ TEST_F(HostelsTest, PrintToPdfFitsOneSheet)
 TEST_F(HostelsTest, EveryLabelFitsItsCellAndTheWindowItsDesign)
 {
     auto* p = open();
-    generalinfo_tests::expectFitsDesign(p, {p->gridHostelInfo, p->gridNumHostels, p->gridGeneralInfo, p->gridhostels},
+    testsupport::expectFitsDesign(p, {p->gridHostelInfo, p->gridNumHostels, p->gridGeneralInfo, p->gridhostels},
                                         11535, 9045);
     // The details show whole, the list its five rows below its title.
     EXPECT_GE(p->gridGeneralInfo->viewport()->height(), p->gridGeneralInfo->verticalHeader()->length());

@@ -1,7 +1,9 @@
 // The General Information page filled as a user would, read back with SQL.
 #include "support/TestSupport.h"
 
-#include "institution/test_surveypage_support.h"
+#include "support/PageDesign.h"
+#include "support/PageTest.h"
+#include "support/PdfReadBack.h"
 #include "institution/frmPage2.h"
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
@@ -17,84 +19,6 @@
 
 using institution::frmPage2;
 
-namespace generalinfo_tests {
-
-// The page count and the text of a PDF, as pdfinfo and pdftotext read it.
-std::pair<int, QString> readPdf(const QString& path)
-{
-    QProcess info;
-    info.start("pdfinfo", {path});
-    EXPECT_TRUE(info.waitForFinished());
-    const auto pages = QRegularExpression("Pages:\\s+(\\d+)").match(QString(info.readAllStandardOutput()));
-    QProcess text;
-    text.start("pdftotext", {"-layout", path, "-"});
-    EXPECT_TRUE(text.waitForFinished());
-    return {pages.hasMatch() ? pages.captured(1).toInt() : 0, QString::fromUtf8(text.readAllStandardOutput())};
-}
-
-// The size of a PDF's sheets in points, as pdfinfo reads it.
-QSizeF pdfPageSize(const QString& path)
-{
-    QProcess info;
-    info.start("pdfinfo", {path});
-    EXPECT_TRUE(info.waitForFinished());
-    const auto size =
-        QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(QString(info.readAllStandardOutput()));
-    return size.hasMatch() ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()) : QSizeF();
-}
-
-// The design labels of a grid that do not fit their cell or merged block,
-// word-wrapped, on screen or on paper: "(col,row) on ...: text".
-QStringList clippedLabels(const grid::SurveyGrid* g)
-{
-    // The print draws in twips with the grid font at 8 points (160 twips)
-    // and 40 twips between a cell's border and its text; the screen keeps a
-    // few pixels of margin inside a cell.
-    QFont paperFont(QString::fromLatin1(grid::kGridFontFamily));
-    paperFont.setPixelSize(int(grid::kGridFontPoints * 20));
-    const QFontMetricsF paper(paperFont);
-    const QFontMetricsF screen(g->font());
-    const grid::GridLayout& l = g->gridLayout();
-    QStringList clipped;
-    for (const auto& [at, text] : l.texts) {
-        const auto [col, row] = at;
-        if (col < 1 || row < 1 || text.isEmpty())
-            continue;
-        const grid::CellRange* m = l.mergeAt(col, row);
-        const grid::CellRange block = m ? *m : grid::CellRange{col, row, col, row};
-        double w = 0, h = 0, tw = 0, th = 0;
-        for (int c = block.col; c <= block.col2; ++c) {
-            w += g->columnWidth(c - 1);
-            tw += grid::colWidthTwips(l.colWidth(c));
-        }
-        for (int r = block.row; r <= block.row2; ++r) {
-            h += g->rowHeight(r - 1);
-            th += grid::rowHeightTwips(l.rowHeight(r));
-        }
-        const QRectF onScreen = screen.boundingRect(QRectF(0, 0, w - 6, 1e6), Qt::TextWordWrap, text);
-        const QRectF onPaper = paper.boundingRect(QRectF(0, 0, tw - 80, 1e7), Qt::TextWordWrap, text);
-        if (onScreen.width() > w - 6 || onScreen.height() > h)
-            clipped << QString("(%1,%2) on screen: %3").arg(col).arg(row).arg(text);
-        if (onPaper.width() > tw - 80 || onPaper.height() > th)
-            clipped << QString("(%1,%2) on paper: %3").arg(col).arg(row).arg(text);
-    }
-    return clipped;
-}
-
-// Every label of the grids fits its cell, and the shown window keeps the
-// size its design gives it (in twips).
-void expectFitsDesign(const QWidget* window, std::initializer_list<const grid::SurveyGrid*> grids, int widthTwips,
-                      int heightTwips)
-{
-    for (const grid::SurveyGrid* g : grids) {
-        const QStringList clipped = clippedLabels(g);
-        EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
-    }
-    EXPECT_LE(window->minimumSizeHint().height(), forms::Form::twips(heightTwips));
-    EXPECT_EQ(window->size(), QSize(forms::Form::twips(widthTwips), forms::Form::twips(heightTwips)));
-}
-
-} // namespace generalinfo_tests
 
 namespace {
 
@@ -685,9 +609,9 @@ TEST_F(Page2Test, PrintToPdfFitsOneSheet)
     print::printer().setBackend(print::makePdfBackend(pdf));
     p->Printpage();
 
-    const auto [pages, out] = generalinfo_tests::readPdf(pdf);
+    const auto [pages, out] = testsupport::readPdf(pdf);
     EXPECT_EQ(pages, 1);
-    const QSizeF sheet = generalinfo_tests::pdfPageSize(pdf);
+    const QSizeF sheet = testsupport::pdfPageSize(pdf);
     EXPECT_LT(sheet.width(), sheet.height()) << "portrait";
     // Each on one line of the sheet: a name or label that wrapped in its
     // cell would be cut at the cell's bottom.
@@ -703,7 +627,7 @@ TEST_F(Page2Test, PrintToPdfFitsOneSheet)
 TEST_F(Page2Test, EveryLabelFitsItsCellAndTheWindowItsDesign)
 {
     auto* p = open();
-    generalinfo_tests::expectFitsDesign(p, {p->gridPage2_1, p->gridGeneralInfo, p->gridSETA, p->gridGISCoordinate},
+    testsupport::expectFitsDesign(p, {p->gridPage2_1, p->gridGeneralInfo, p->gridSETA, p->gridGISCoordinate},
                                         12765, 10950);
     // The GIS grid shows its three rows whole and nothing beyond them.
     EXPECT_GE(p->gridGISCoordinate->viewport()->height(), p->gridGISCoordinate->verticalHeader()->length());

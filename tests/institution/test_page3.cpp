@@ -3,7 +3,7 @@
 #include "support/TestSupport.h"
 #include "institution/frmPage3.h"
 #include "shell/modGeneral.h"
-#include "institution/test_surveypage_support.h"
+#include "support/PageTest.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Tables 2.1 and 2.2 on frmPage4: their totals and the staff button.
 #include "support/TestSupport.h"
 #include "institution/frmPage4.h"
-#include "institution/test_surveypage_support.h"
+#include "support/PageTest.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "support/TestSupport.h"
 #include "institution/frmStudentTotal.h"
 #include "shell/modGeneral.h"
-#include "institution/test_surveypage_support.h"
+#include "support/PageTest.h"
 
 namespace {
 

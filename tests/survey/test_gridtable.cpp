@@ -4,7 +4,7 @@
 #include "support/TestSupport.h"
 #include "survey/GridTable.h"
 #include "shell/CaptureContext.h"
-#include "institution/test_surveypage_support.h"
+#include "support/PageTest.h"
 
 using survey::Cell;
 using survey::GridTable;

@@ -1,15 +1,18 @@
-// The five control tables of section 2, each against its page: every cell
-// to its codes and back, 0 and empty cells, failures mid-save, a killed
-// save, other sites and years, a site change, and what the cells refuse.
+#pragma once
+// A page's tables against their grids, as one suite of cases: every open
+// cell to its codes and back, 0 and empty cells, a statement failing mid
+// save, a save killed part way, other sites and years, the design state
+// for another site, and what the cells refuse. A test program instantiates
+// it with a row per grid:
+//   INSTANTIATE_TEST_SUITE_P(Section2, PageTable, ::testing::ValuesIn(cases()), ...);
+// Include it in one file of a test program.
+#include "support/PageTest.h"
 #include "support/TestSupport.h"
-#include "survey/GridTable.h"
-#include "institution/frmPage3.h"
-#include "institution/frmPage4.h"
-#include "institution/frmStudentTotal.h"
-#include "shell/CaptureContext.h"
-#include "institution/test_surveypage_support.h"
 
-#include <QElapsedTimer>
+#include "shell/CaptureContext.h"
+#include "survey/GridTable.h"
+#include "survey/SurveyPage.h"
+
 #include <QThread>
 #include <csignal>
 #include <functional>
@@ -18,11 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using survey::Cell;
-using pagetest::field;
-using pagetest::snapshot;
-
-namespace {
+namespace pagetest {
 
 using Codes = std::vector<int>;
 
@@ -31,87 +30,46 @@ struct TableCase {
     const char* form;
     grid::SurveyGrid* (*grid)(forms::Form*);
     const char* table;
-    QStringList codeColumns;
-    std::vector<Cell> open;    // the cells a user types into
-    std::vector<Cell> mapped;  // the cells a stored row can fill
-    std::function<Codes(Cell)> codes;  // the codes of a cell, as the questionnaire gives them
+    QStringList codeColumns;   // stored with each row, in the order codes() gives them
+    std::vector<survey::Cell> open;    // the cells a user types into
+    std::vector<survey::Cell> mapped;  // the cells a stored row can fill
+    std::function<Codes(survey::Cell)> codes;  // the codes of a cell, as the questionnaire gives them
     // The limits of the open cells: taken at the edge, refused one past it.
     const char* min;
     const char* max;
     const char* belowMin;
     const char* aboveMax;
+    // Every table the page saves in one go (default: the case's table alone).
+    QStringList pageTables = {};
+    // For a table shared with other pages: whether a row's codes are this
+    // page's (the others' rows must stay as they are).
+    std::function<bool(const Codes&)> owns = {};
 };
 
-void PrintTo(const TableCase& c, std::ostream* os) { *os << c.label; }
+inline void PrintTo(const TableCase& c, std::ostream* os) { *os << c.label; }
 
-// The cells of a block, row by row.
-std::vector<Cell> block(int c, int r, int c2, int r2) { return survey::rowsThenColumns(c, r, c2, r2); }
-
-std::vector<Cell> join(std::initializer_list<std::vector<Cell>> parts)
+// The cells of a block, row by row, and blocks joined.
+inline std::vector<survey::Cell> block(int c, int r, int c2, int r2) { return survey::rowsThenColumns(c, r, c2, r2); }
+inline std::vector<survey::Cell> join(std::initializer_list<std::vector<survey::Cell>> parts)
 {
-    std::vector<Cell> out;
+    std::vector<survey::Cell> out;
     for (const auto& p : parts)
         out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 
-// Table 2.5: the registration type of each row pair, gender by the row,
-// duration by the column.
-const int RegistrationTypes[14] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16};
-
-// Table 2.1: (StaffCategoryCD, GenderCD) of rows 4..9 and (RemunerationCD,
-// DurationCD, AppointmentnatureCD) of columns 4..11.
-const int StaffRows[6][2] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {3, 2}};
-const int StaffCols[8][3] = {{1, 1, 1}, {1, 1, 2}, {1, 2, 1}, {1, 2, 2},
-                             {2, 1, 1}, {2, 1, 2}, {2, 2, 1}, {2, 2, 2}};
-// Table 2.2: (RemunerationCD, GenderCD) of columns 3..6.
-const int LectureCols[4][2] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}};
-// Tables 2.3 and 2.4: ProgrammeTypeCD of columns 3.. (pairs).
-const int EnrolmentTypes[10] = {1, 1, 2, 2, 4, 4, 3, 3, 5, 5};
-const int AgreementTypes[8] = {1, 1, 2, 2, 3, 3, 5, 5};
-
-grid::SurveyGrid* page3Grid(forms::Form* f) { return static_cast<institution::frmPage3*>(f)->gridEnrolment; }
-grid::SurveyGrid* staffGrid(forms::Form* f) { return static_cast<institution::frmPage4*>(f)->gridPage4_2; }
-grid::SurveyGrid* lectureGrid(forms::Form* f) { return static_cast<institution::frmPage4*>(f)->gridLectureStaff; }
-grid::SurveyGrid* enrolGrid(forms::Form* f) { return static_cast<institution::frmStudentTotal*>(f)->gridEnrolment; }
-grid::SurveyGrid* agreeGrid(forms::Form* f) { return static_cast<institution::frmStudentTotal*>(f)->gridAgreements; }
-
-const std::vector<TableCase>& cases()
+// Runs body in a child process and returns how it ended.
+inline int inChild(const std::function<void()>& body)
 {
-    static const std::vector<TableCase> list{
-        {"Table25", "frmPage3", page3Grid, "tbl_StudentRegistration",
-         {"ProgrammeRegistrationTypeCD", "ProgrammeDurationTypeCD", "GenderCD"},
-         join({block(7, 3, 10, 8), block(5, 9, 10, 14), block(4, 15, 4, 24), block(4, 25, 10, 30)}),
-         block(4, 3, 10, 30),
-         [](Cell c) -> Codes { return {RegistrationTypes[(c.row - 3) / 2], c.col - 3, c.row % 2 == 1 ? 1 : 2}; },
-         "0", "99999", "-1", "100000"},
-        {"Table21", "frmPage4", staffGrid, "tbl_StaffCount",
-         {"StaffCategoryCD", "GenderCD", "RemunerationCD", "DurationCD", "AppointmentnatureCD"},
-         block(4, 4, 11, 9), block(4, 4, 11, 9),
-         [](Cell c) -> Codes {
-             const auto& r = StaffRows[c.row - 4];
-             const auto& k = StaffCols[c.col - 4];
-             return {r[0], r[1], k[0], k[1], k[2]};
-         },
-         "0", "9999", "-1", "10000"},
-        {"Table22", "frmPage4", lectureGrid, "tbl_LectureStaff", {"RemunerationCD", "GenderCD", "DegreetypeCD"},
-         block(3, 3, 6, 6), block(3, 3, 6, 6),
-         [](Cell c) -> Codes { return {LectureCols[c.col - 3][0], LectureCols[c.col - 3][1], c.row - 2}; },
-         "0", "9999", "-1", "10000"},
-        {"Table23", "frmStudentTotal", enrolGrid, "tbl_StudentEnrolment",
-         {"ProgrammeTypeCD", "GenderCD", "SACitizenOrForeignNational"}, block(3, 4, 12, 5), block(3, 4, 12, 5),
-         [](Cell c) -> Codes { return {EnrolmentTypes[c.col - 3], c.col % 2 == 1 ? 1 : 2, c.row - 3}; },
-         "-99999999", "99999999", "-100000000", "100000000"},
-        {"Table24", "frmStudentTotal", agreeGrid, "tbl_StudentAgreements",
-         {"ProgrammeTypeCD", "AgreementTypeCD", "GenderCD"}, block(3, 4, 10, 6), block(3, 4, 10, 6),
-         [](Cell c) -> Codes { return {AgreementTypes[c.col - 3], c.row - 3, c.col % 2 == 1 ? 1 : 2}; },
-         "0", "99999", "-1", "100000"},
-    };
-    return list;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        body();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
 }
-
-const QStringList AllTables{"tbl_StudentRegistration", "tbl_StaffCount", "tbl_LectureStaff", "tbl_StudentEnrolment",
-                            "tbl_StudentAgreements"};
 
 class PageTable : public pagetest::SiteTest, public ::testing::WithParamInterface<TableCase> {
 protected:
@@ -124,7 +82,7 @@ protected:
         f->Show();
         return f;
     }
-    survey::SurveyPage* page(forms::Form* f) { return static_cast<survey::SurveyPage*>(f); }
+    survey::SurveyPage* page(forms::Form* f) { return dynamic_cast<survey::SurveyPage*>(f); }
 
     // The site's rows of the case's table in year, codes -> Quantity.
     std::map<Codes, double> stored() { return stored(College, Campus, 2013); }
@@ -139,6 +97,8 @@ protected:
             Codes k;
             for (const QString& c : GetParam().codeColumns)
                 k.push_back(field(r, c).toInt());
+            if (GetParam().owns && !GetParam().owns(k))
+                continue;  // a row of another page that shares the table
             EXPECT_FALSE(out.count(k)) << "two rows with the same codes";
             out[k] = field(r, "Quantity").toDouble();
         }
@@ -165,7 +125,7 @@ protected:
     std::map<QString, QStringList> snapshotAll()
     {
         std::map<QString, QStringList> s;
-        for (const QString& t : AllTables)
+        for (const QString& t : GetParam().pageTables.isEmpty() ? QStringList{GetParam().table} : GetParam().pageTables)
             s[t] = snapshot(dbPath, t);
         return s;
     }
@@ -240,7 +200,7 @@ TEST_P(PageTable, EveryStoredRowFillsItsCellAndRowsOfNoCellAreDropped)
 TEST_P(PageTable, ZeroIsStoredAndEmptiedCellsLoseTheirRow)
 {
     const auto& tc = GetParam();
-    const Cell zero = tc.open.front(), emptied = tc.open.back();
+    const survey::Cell zero = tc.open.front(), emptied = tc.open.back();
     insertRow(tc.codes(emptied), 12);
     auto* f = showPage();
     auto* g = tc.grid(f);
@@ -285,19 +245,6 @@ TEST_P(PageTable, AStatementFailingMidSaveLeavesEveryTableAsItWas)
     page(f)->cmdSave->click();
     EXPECT_FALSE(page(f)->isUnsaved());
     EXPECT_EQ(stored().size(), tc.open.size());
-}
-
-// Runs body in a child process and returns how it ended.
-int inChild(const std::function<void()>& body)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        body();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
 }
 
 TEST_P(PageTable, ASaveKilledPartWayLeavesTheOldRowsAndAFileThatOpens)
@@ -377,7 +324,7 @@ TEST_P(PageTable, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
 TEST_P(PageTable, RowsOfOtherSitesAndYearsAreNeverTouched)
 {
     const auto& tc = GetParam();
-    const Cell c = tc.open.front();
+    const survey::Cell c = tc.open.front();
     insertRow(tc.codes(c), 71, College, Campus + 1);       // another campus
     insertRow(tc.codes(c), 72, College + 1, Campus);       // another college
     insertRow(tc.codes(c), 73, College, Campus, 2012);     // another year
@@ -398,7 +345,7 @@ TEST_P(PageTable, RowsOfOtherSitesAndYearsAreNeverTouched)
 TEST_P(PageTable, APageLoadedAgainForAnotherSiteStartsFromItsDesignState)
 {
     const auto& tc = GetParam();
-    const Cell c = tc.open.front();
+    const survey::Cell c = tc.open.front();
     insertRow(tc.codes(c), 81);
 
     // Loaded and activated without being shown, as the campus print does.
@@ -425,14 +372,14 @@ TEST_P(PageTable, CellsRefuseWhatTheirTypesRefuse)
     const auto& tc = GetParam();
     auto* g = tc.grid(showPage());
     std::set<std::pair<int, int>> open;
-    for (const Cell& c : tc.open)
+    for (const survey::Cell& c : tc.open)
         open.insert({c.col, c.row});
     for (int r = 1; r <= g->MaxRows(); ++r)
         for (int c = 1; c <= g->MaxCols(); ++c)
             if (!open.count({c, r})) {
                 EXPECT_FALSE(g->typeText(c, r, "1")) << "locked cell " << c << "," << r << " took input";
             }
-    const Cell c = tc.open.front();
+    const survey::Cell c = tc.open.front();
     for (const char* good : {tc.min, tc.max}) {
         EXPECT_TRUE(g->typeText(c.col, c.row, good)) << good;
         EXPECT_EQ(g->GetText(c.col, c.row), good);
@@ -443,7 +390,4 @@ TEST_P(PageTable, CellsRefuseWhatTheirTypesRefuse)
     EXPECT_EQ(g->GetText(c.col, c.row), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Section2, PageTable, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return std::string(info.param.label); });
-
-} // namespace
+} // namespace pagetest

@@ -1,61 +1,52 @@
-// The conventions every questionnaire page shares, on the three pages of
-// section 2: the frame, caption and connection at load, the unsaved mark
-// and the question on leaving, the print heading and grids, Cancel in the
-// printer dialog, and the control-total colour check.
+#pragma once
+// The conventions every questionnaire page follows, as one suite of cases:
+// a test program instantiates it with a row per page, e.g.
+//   INSTANTIATE_TEST_SUITE_P(Section2, PageConventions, ::testing::ValuesIn(pages()), ...);
+// Include it in one file of a test program.
+#include "support/PageTest.h"
+#include "support/PdfReadBack.h"
 #include "support/TestSupport.h"
-#include "survey/SurveyPage.h"
-#include "institution/frmPage3.h"
-#include "institution/frmPage4.h"
-#include "institution/frmStudentTotal.h"
+
 #include "shell/CaptureContext.h"
-#include "shell/frmMainMenu.h"
-#include "survey/Questionnaire.h"
 #include "shell/modGeneral.h"
-#include "institution/test_surveypage_support.h"
+#include "survey/PrintUnseen.h"
+#include "survey/SurveyPage.h"
 
-#include <QProcess>
-#include <QTest>
+#include <QApplication>
+#include <QRectF>
 #include <QTemporaryDir>
+#include <QTest>
 
-namespace {
+namespace pagetest {
 
-using survey::Cell;
-
+// A questionnaire page as its conventions check it: where its buttons
+// lead, its print (title line, where each grid is drawn, texts the PDF
+// shows), an open cell of its first grid and the table that cell is
+// stored in.
 struct PageCase {
     const char* form;
     const char* next;
     const char* previous;
     const char* title;  // the print's title line
     std::vector<QRectF> grids;  // where the page's grids are drawn (left, top)
-    Cell typed;                 // an open cell of the first grid
+    survey::Cell typed;         // an open cell of the first grid
     grid::SurveyGrid* (*firstGrid)(forms::Form*);
     QStringList printedTexts;   // texts of each grid that its print shows
+    const char* storedTable;    // where the typed cell's Quantity is stored
+    bool opensConnection = true;
+    print::Orientation orientation = print::Portrait;
+    const char* emisLabel = " Campus EMIS NUMBER: ";
+    const char* previousCaption = "Previous Page";
+    const char* menuCaption = "Menu";
+    const char* loadProcedure = "GetPage Routine";
+    const char* saveProcedure = "SavePage Routine";
 };
 
-void PrintTo(const PageCase& c, std::ostream* os) { *os << c.form; }
+inline void PrintTo(const PageCase& c, std::ostream* os) { *os << c.form; }
 
-grid::SurveyGrid* page3Grid(forms::Form* f) { return static_cast<institution::frmPage3*>(f)->gridEnrolment; }
-grid::SurveyGrid* page4Grid(forms::Form* f) { return static_cast<institution::frmPage4*>(f)->gridPage4_2; }
-grid::SurveyGrid* totalsGrid(forms::Form* f) { return static_cast<institution::frmStudentTotal*>(f)->gridEnrolment; }
-
-const std::vector<PageCase>& pages()
-{
-    static const std::vector<PageCase> list{
-        {"frmPage3", "frmPage5", "frmStudentTotal", " Student Registration", {QRectF(300, 1200, 0, 0)}, {7, 3},
-         page3Grid, {"Semester 1", "Trimester 3", "2.5.14"}},
-        {"frmPage4", "frmStudentTotal", "frmHostels", " Staff Count Information ",
-         {QRectF(300, 3000, 0, 0), QRectF(300, 8000, 0, 0)}, {4, 4}, page4Grid,
-         {"2.1 ALL STAFF MEMBERS", "Support staff", "Doctoral or higher Degree"}},
-        {"frmStudentTotal", "frmPage3", "frmPage4", " Student Enrolment Information ",
-         {QRectF(300, 1200, 0, 0), QRectF(300, 5000, 0, 0)}, {3, 4}, totalsGrid,
-         {"2.3.2", "Students registered in artisan training"}},
-    };
-    return list;
-}
-
-class Page : public pagetest::SiteTest, public ::testing::WithParamInterface<PageCase> {
+class PageConventions : public pagetest::SiteTest, public ::testing::WithParamInterface<PageCase> {
 protected:
-    Page() : SiteTest(100000002, 123456789) {}
+    PageConventions() : SiteTest(100000002, 123456789) {}
     survey::SurveyPage* show()
     {
         auto* p = forms::form<survey::SurveyPage>(GetParam().form);
@@ -64,22 +55,17 @@ protected:
         return p;
     }
     bool loaded(const QString& name) const { return forms::Registry::instance().isLoaded(name); }
-    // The table the first grid of the page is stored in.
-    QString storedTable() const
-    {
-        const QString f = GetParam().form;
-        return f == "frmPage3" ? "tbl_StudentRegistration" : f == "frmPage4" ? "tbl_StaffCount" : "tbl_StudentEnrolment";
-    }
+    QString storedTable() const { return QString::fromLatin1(GetParam().storedTable); }
 };
 
-TEST_P(Page, FrameCaptionAndConnectionAtLoad)
+TEST_P(PageConventions, FrameCaptionAndConnectionAtLoad)
 {
     shell::CloseDatabaseConnection();
     auto* p = show();
     EXPECT_EQ(p->windowTitle(), " ORV ANNUAL Survey -  Emis Number : 123456789");
     const std::vector<std::pair<forms::CommandButton*, const char*>> buttons{
-        {p->cmdSave, "Save"}, {p->cmdNext, "Next Page"}, {p->cmdPrevious, "Previous Page"},
-        {p->cmdMenu, "Menu"}, {p->cmdPrintPage, "Print Page"}};
+        {p->cmdSave, "Save"}, {p->cmdNext, "Next Page"}, {p->cmdPrevious, GetParam().previousCaption},
+        {p->cmdMenu, GetParam().menuCaption}, {p->cmdPrintPage, "Print Page"}};
     for (const auto& [b, caption] : buttons) {
         ASSERT_NE(b, nullptr) << caption;
         EXPECT_EQ(b->text(), caption);
@@ -87,24 +73,24 @@ TEST_P(Page, FrameCaptionAndConnectionAtLoad)
     EXPECT_EQ(p->lblTab->text(), "TAB button to move between controls");
     EXPECT_EQ(p->lblEnter->text(), "ENTER to move between cells on grids");
     EXPECT_EQ(p->cmdSave->BackColor(), Colours::ButtonFace);
-    // frmStudentTotal works on the connection the window before it opened;
-    // without one its load is reported.
-    if (QString(GetParam().form) == "frmStudentTotal") {
+    // A page that works on the connection the window before it opened
+    // reports its load without one.
+    if (!GetParam().opensConnection) {
         errorReportsExpected = true;
         EXPECT_THROW(shell::SurveyConnection(), db::DbError);
         ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: GetPage Routine"));
+        EXPECT_TRUE(boxes.shown[0].text.contains(QString("Procedure: ") + GetParam().loadProcedure));
     } else {
         EXPECT_TRUE(shell::SurveyConnection().isOpen());
         EXPECT_TRUE(boxes.shown.empty());
     }
 }
 
-TEST_P(Page, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
+TEST_P(PageConventions, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
 {
     for (const bool menu : {false, true}) {
         for (const bool next : {true, false}) {
-            if (menu && !next)
+            if (menu && (!next || !GetParam().menuCaption[0]))
                 continue;
             const QString target = menu ? "frmMainMenu" : (next ? GetParam().next : GetParam().previous);
             forms::Registry::instance().unload(target);
@@ -140,7 +126,7 @@ TEST_P(Page, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
     }
 }
 
-TEST_P(Page, ClosingTheWindowFrameAsksBeforeUnsavedAnswersGo)
+TEST_P(PageConventions, ClosingTheWindowFrameAsksBeforeUnsavedAnswersGo)
 {
     auto* p = show();
     auto* g = GetParam().firstGrid(p);
@@ -163,7 +149,7 @@ TEST_P(Page, ClosingTheWindowFrameAsksBeforeUnsavedAnswersGo)
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
-TEST_P(Page, AnEditStillOpenInItsCellIsStoredBySave)
+TEST_P(PageConventions, AnEditStillOpenInItsCellIsStoredBySave)
 {
     auto* p = show();
     p->activateWindow();
@@ -182,7 +168,7 @@ TEST_P(Page, AnEditStillOpenInItsCellIsStoredBySave)
     EXPECT_EQ(stored.size(), 1u) << "the edit reached the survey file";
 }
 
-TEST_P(Page, TypingRightAfterTheFirstClickOnAFreshPageKeepsEveryDigit)
+TEST_P(PageConventions, TypingRightAfterTheFirstClickOnAFreshPageKeepsEveryDigit)
 {
     auto* p = show();
     p->activateWindow();
@@ -198,7 +184,7 @@ TEST_P(Page, TypingRightAfterTheFirstClickOnAFreshPageKeepsEveryDigit)
     EXPECT_TRUE(p->isUnsaved());
 }
 
-TEST_P(Page, AfterSaveLeavingAsksNothing)
+TEST_P(PageConventions, AfterSaveLeavingAsksNothing)
 {
     auto* p = show();
     ASSERT_TRUE(GetParam().firstGrid(p)->typeText(GetParam().typed.col, GetParam().typed.row, "5"));
@@ -210,7 +196,7 @@ TEST_P(Page, AfterSaveLeavingAsksNothing)
     EXPECT_TRUE(loaded(GetParam().next));
 }
 
-TEST_P(Page, PrintIsOneJobWithTheHeadingAndTheGrids)
+TEST_P(PageConventions, PrintIsOneJobWithTheHeadingAndTheGrids)
 {
     auto* p = show();
     ASSERT_TRUE(GetParam().firstGrid(p)->typeText(GetParam().typed.col, GetParam().typed.row, "4321"));
@@ -225,7 +211,7 @@ TEST_P(Page, PrintIsOneJobWithTheHeadingAndTheGrids)
     for (const auto& it : job.sheets[0].items)
         (it.kind == print::RecordingBackend::Item::Text ? (void)lines.push_back(it.run) : (void)grids.push_back(it));
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0].text, " Campus EMIS NUMBER: 123456789");
+    EXPECT_EQ(lines[0].text, QString(GetParam().emisLabel) + "123456789");
     EXPECT_DOUBLE_EQ(lines[0].x, 500);
     EXPECT_DOUBLE_EQ(lines[0].y, 130);
     const QString wanted = GetParam().title;
@@ -247,16 +233,18 @@ TEST_P(Page, PrintIsOneJobWithTheHeadingAndTheGrids)
     EXPECT_TRUE(grids[0].texts.join(' ').contains("4321")) << "the grid is printed as shown";
 }
 
-TEST_P(Page, PrintsPortraitAfterALandscapeJob)
+TEST_P(PageConventions, PrintsInItsOwnOrientationAfterAJobOfTheOther)
 {
     auto* p = show();
-    print::printer().setOrientation(print::Landscape);  // as an earlier landscape page leaves it
+    const print::Orientation own = GetParam().orientation;
+    // As an earlier page of the other orientation leaves the printer.
+    print::printer().setOrientation(own == print::Portrait ? print::Landscape : print::Portrait);
     p->cmdPrintPage->click();
     ASSERT_EQ(printed->jobs.size(), 1u);
-    EXPECT_EQ(printed->jobs[0].orientation, print::Portrait);
+    EXPECT_EQ(printed->jobs[0].orientation, own);
 }
 
-TEST_P(Page, CancelInThePrinterDialogIsReportedAndPrintsNothing)
+TEST_P(PageConventions, CancelInThePrinterDialogIsReportedAndPrintsNothing)
 {
     errorReportsExpected = true;
     auto* p = show();
@@ -269,16 +257,15 @@ TEST_P(Page, CancelInThePrinterDialogIsReportedAndPrintsNothing)
     EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Print Routine"));
 }
 
-TEST_P(Page, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
+TEST_P(PageConventions, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
 {
     auto* p = show();
     ASSERT_TRUE(GetParam().firstGrid(p)->typeText(GetParam().typed.col, GetParam().typed.row, "987"));
     p->cmdSave->click();
     forms::Registry::instance().unload(GetParam().form);
 
-    auto* hidden = forms::form<survey::SurveyPage>(GetParam().form);
-    hidden->Form_Activate();
-    hidden->Printpage();
+    ASSERT_TRUE(survey::printUnseen(GetParam().form));
+    EXPECT_FALSE(loaded(GetParam().form)) << "a page loaded to be printed is dropped afterwards";
     ASSERT_EQ(printed->jobs.size(), 1u);
     bool found = false;
     QStringList lines;
@@ -288,11 +275,11 @@ TEST_P(Page, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
             lines << it.run.text;
     }
     EXPECT_TRUE(found);
-    EXPECT_TRUE(lines.contains(" Campus EMIS NUMBER: 123456789")) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.contains(QString(GetParam().emisLabel) + "123456789")) << lines.join('|').toStdString();
     EXPECT_TRUE(lines.contains(GetParam().title)) << lines.join('|').toStdString();
 }
 
-TEST_P(Page, WithoutAConnectionLoadAndSaveAreReported)
+TEST_P(PageConventions, WithoutAConnectionLoadAndSaveAreReported)
 {
     errorReportsExpected = true;
     shell::CloseDatabaseConnection();
@@ -301,16 +288,16 @@ TEST_P(Page, WithoutAConnectionLoadAndSaveAreReported)
     boxes.shown.clear();  // the connection's own report at load, if any
     p->Show();
     ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_TRUE(boxes.shown.back().text.contains("Procedure: GetPage Routine"));
+    EXPECT_TRUE(boxes.shown.back().text.contains(QString("Procedure: ") + GetParam().loadProcedure));
     ASSERT_TRUE(GetParam().firstGrid(p)->typeText(GetParam().typed.col, GetParam().typed.row, "5"));
     p->cmdSave->click();
-    EXPECT_TRUE(boxes.shown.back().text.contains("Procedure: SavePage Routine"));
+    EXPECT_TRUE(boxes.shown.back().text.contains(QString("Procedure: ") + GetParam().saveProcedure));
     EXPECT_TRUE(p->isUnsaved());
 }
 
-TEST_P(Page, PrintsToAPdfThatReadsBack)
+TEST_P(PageConventions, PrintsToAPdfThatReadsBack)
 {
-    if (QProcess::execute("pdftotext", {"-v"}) < 0)
+    if (!testsupport::canReadPdf())
         GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir out;
     const QString pdf = out.path() + "/page.pdf";
@@ -318,96 +305,15 @@ TEST_P(Page, PrintsToAPdfThatReadsBack)
     auto* p = show();
     ASSERT_TRUE(GetParam().firstGrid(p)->typeText(GetParam().typed.col, GetParam().typed.row, "4242"));
     p->Printpage();
-    QProcess conv;
-    conv.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(conv.waitForFinished(20000));
-    const QString text = QString::fromUtf8(conv.readAllStandardOutput());
-    EXPECT_TRUE(text.contains("Campus EMIS NUMBER: 123456789")) << text.toStdString();
+    const auto [sheets, text] = testsupport::readPdf(pdf);
+    EXPECT_EQ(sheets, 1);
+    const QSizeF size = testsupport::pdfPageSize(pdf);
+    EXPECT_EQ(size.width() > size.height(), GetParam().orientation == print::Landscape);
+    EXPECT_TRUE(text.contains(QString(GetParam().emisLabel).trimmed() + " 123456789")) << text.toStdString();
     EXPECT_TRUE(text.contains(QString(GetParam().title).trimmed()));
     EXPECT_TRUE(text.contains("4242"));
     for (const QString& s : GetParam().printedTexts)
         EXPECT_TRUE(text.contains(s)) << s.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Section2, Page, ::testing::ValuesIn(pages()),
-                         [](const auto& info) { return std::string(info.param.form); });
-
-// The control-total colour check.
-struct TotalCase {
-    QString total;     // the grand-total cell's text
-    QString control;   // the control-total box's text
-    Colours::Bgr expected;
-};
-
-void PrintTo(const TotalCase& c, std::ostream* os)
-{
-    *os << '"' << c.total.toStdString() << "\" vs \"" << c.control.toStdString() << '"';
-}
-
-class ControlTotal : public testsupport::AppTest, public ::testing::WithParamInterface<TotalCase> {};
-
-TEST_P(ControlTotal, GreenWhenTheNumbersAgreeRedOtherwise)
-{
-    grid::GridLayoutBuilder b(2, 2);
-    b.number({1, 1, 2, 2}, -99999, 99999, 2);
-    grid::SurveyGrid g(b.build());
-    g.SetText(2, 2, GetParam().total);
-    g.setCellBackColor(1, 1, Colours::White);
-    survey::CheckControlTotal(&g, 2, 2, GetParam().control);
-    EXPECT_EQ(g.cellBackColor(2, 2), GetParam().expected);
-    EXPECT_EQ(g.cellBackColor(1, 1), Colours::White) << "only the total cell is coloured";
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ControlTotal,
-                         ::testing::Values(TotalCase{"120", "120", Colours::Green},
-                                           TotalCase{"120", "121", Colours::Red},
-                                           TotalCase{"", "0", Colours::Green},
-                                           TotalCase{"", "", Colours::Green},
-                                           TotalCase{"0", "5", Colours::Red},
-                                           TotalCase{"12.5", "12.5", Colours::Green},
-                                           TotalCase{"-3", "-3", Colours::Green},
-                                           TotalCase{"120", " 120 students", Colours::Green},
-                                           TotalCase{"2000000", "1999999", Colours::Red},
-                                           TotalCase{"99999999", "99999998", Colours::Red},
-                                           TotalCase{"1400000.5", "1400000.25", Colours::Red}));
-
-TEST_F(ControlTotal, DecimalTotalsThatSumAlikeBalance)
-{
-    grid::GridLayoutBuilder b(4, 1);
-    b.number({1, 1, 3, 1}, 0, 99999, 2).formula(4, 1, "SUM(C1R1:C3R1)");
-    grid::SurveyGrid g(b.build());
-    for (int c : {1, 2})
-        g.SetText(c, 1, c == 1 ? "0.1" : "0.2");
-    survey::CheckControlTotal(&g, 4, 1, 0.3);
-    EXPECT_EQ(g.cellBackColor(4, 1), Colours::Green);
-}
-
-} // namespace
-
-namespace {
-
-// The main menu's buttons of section 2 open these pages.
-class MenuToPages : public pagetest::SiteTest {
-protected:
-    MenuToPages() : SiteTest(100000004, 100000005) {}
-};
-
-TEST_F(MenuToPages, EverySectionTwoButtonOpensItsPage)
-{
-    const auto& pages = shell::frmMainMenu::learnerPages();
-    for (const QString form : {"frmPage4", "frmStudentTotal", "frmPage3"}) {
-        shell::ctx().EditMode = "Edit";
-        auto* menu = forms::form<shell::frmMainMenu>("frmMainMenu");
-        ASSERT_NE(menu, nullptr);
-        menu->Show();
-        const auto it = std::find_if(pages.begin(), pages.end(), [&](const auto& p) { return form == survey::questionnaire::windowOf(p.caption); });
-        ASSERT_NE(it, pages.end()) << form.toStdString();
-        menu->cmdLearner[std::size_t(it - pages.begin())]->click();
-        EXPECT_TRUE(forms::Registry::instance().isLoaded(form)) << form.toStdString();
-        EXPECT_FALSE(forms::Registry::instance().isLoaded("frmMainMenu"));
-        forms::Registry::instance().unload(form);
-    }
-    EXPECT_TRUE(boxes.shown.empty());
-}
-
-} // namespace
+} // namespace pagetest

@@ -5,6 +5,7 @@
 #include "platform/forms/Form.h"
 #include "platform/grid/SurveyGrid.h"
 #include "shell/CaptureContext.h"
+#include "survey/GridTable.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <vector>
 
 namespace pagetest {
+
+using survey::Cell;
 
 // A window that only records that it was shown.
 class StubForm : public forms::Form {
