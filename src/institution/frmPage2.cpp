@@ -198,6 +198,24 @@ grid::GridLayout gisPart()
 
 constexpr int StreetNumberRow = 9, StreetNameRow = 10;
 
+// The register row's columns held in gridGeneralInfo, each in one cell.
+struct RegisterAnswer {
+    const char* column;
+    int col, row;
+    survey::RecordMapping::Kind kind = survey::RecordMapping::Kind::Text;
+};
+constexpr survey::RecordMapping::Kind Coded = survey::RecordMapping::Kind::Code;
+const RegisterAnswer GeneralAnswers[] = {
+    {"Postal_box", 4, 3},         {"Postal_bag", 4, 4},         {"Postal_office", 4, 5},
+    {"Postal_city", 4, 6},        {"Postal_Code", 7, 6},        {"Physical_Building", 4, 8},
+    {"Physical_City", 4, 11},     {"Physical_Code", 7, 11},     {"Cellphone", 5, 18},
+    {"email", 4, 15},             {"website", 4, 16},           {"MISManager", 7, 24, Coded},
+    {"MISSystem", 7, 19, Coded},  {"MISProgramme", 7, 20, Coded}, {"MISProgrammeOther", 3, 22},
+    {"MISManagerName", 5, 25},    {"Municipalarea", 4, 12},     {"Manager", 4, 17},
+    {"telephone", 4, 13},         {"facsimile", 7, 13},         {"MISTelephone", 4, 26},
+    {"MISFacsimile", 7, 26},      {"MISEmail", 4, 27},          {"MISYear", 7, 23},
+};
+
 } // namespace
 
 frmPage2::frmPage2()
@@ -226,35 +244,9 @@ frmPage2::frmPage2()
 
     // The register row: the site's own answers, updated in place; the site
     // identification (1.1 to 1.4) is shown but never written.
-    using Kind = survey::RecordMapping::Kind;
-    const auto text = [this](const char* column, int col, int row) {
-        site_.field(QLatin1String(column), gridGeneralInfo, col, row);
-    };
-    text("Postal_box", 4, 3);
-    text("Postal_bag", 4, 4);
-    text("Postal_office", 4, 5);
-    text("Postal_city", 4, 6);
-    text("Postal_Code", 7, 6);
-    text("Physical_Building", 4, 8);
+    for (const RegisterAnswer& a : GeneralAnswers)
+        site_.field(QLatin1String(a.column), gridGeneralInfo, a.col, a.row, a.kind);
     site_.joined(QStringLiteral("Physical_street"), gridGeneralInfo, 4, StreetNumberRow, 4, StreetNameRow);
-    text("Physical_City", 4, 11);
-    text("Physical_Code", 7, 11);
-    text("Cellphone", 5, 18);
-    text("email", 4, 15);
-    text("website", 4, 16);
-    site_.field(QStringLiteral("MISManager"), gridGeneralInfo, 7, 24, Kind::Code)
-        .field(QStringLiteral("MISSystem"), gridGeneralInfo, 7, 19, Kind::Code)
-        .field(QStringLiteral("MISProgramme"), gridGeneralInfo, 7, 20, Kind::Code);
-    text("MISProgrammeOther", 3, 22);
-    text("MISManagerName", 5, 25);
-    text("Municipalarea", 4, 12);
-    text("Manager", 4, 17);
-    text("telephone", 4, 13);
-    text("facsimile", 7, 13);
-    text("MISTelephone", 4, 26);
-    text("MISFacsimile", 7, 26);
-    text("MISEmail", 4, 27);
-    text("MISYear", 7, 23);
     site_.written(QStringLiteral("SurveyYear"), [] { return QString::number(shell::ctx().ActiveSurveyYear); })
         .field(QStringLiteral("GISLongitude"), gridGISCoordinate, 6, 2)
         .field(QStringLiteral("GISLatitude"), gridGISCoordinate, 6, 3)
