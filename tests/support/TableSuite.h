@@ -44,6 +44,8 @@ struct TableCase {
     // For a table shared with other pages: whether a row's codes are this
     // page's (the others' rows must stay as they are).
     std::function<bool(const Codes&)> owns = {};
+    // Whether a typed 0 is stored (false: only counts that are not 0).
+    bool storesZero = true;
 };
 
 inline void PrintTo(const TableCase& c, std::ostream* os) { *os << c.label; }
@@ -209,12 +211,16 @@ TEST_P(PageTable, ZeroIsStoredAndEmptiedCellsLoseTheirRow)
     ASSERT_TRUE(g->typeText(emptied.col, emptied.row, ""));
     page(f)->cmdSave->click();
     const auto got = stored();
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got.at(tc.codes(zero)), 0.0);
+    if (tc.storesZero) {
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got.at(tc.codes(zero)), 0.0);
+    } else {
+        EXPECT_TRUE(got.empty()) << "a 0 is not stored";
+    }
 
     forms::Registry::instance().unload(tc.form);
     g = tc.grid(showPage());
-    EXPECT_EQ(g->GetText(zero.col, zero.row), "0");
+    EXPECT_EQ(g->GetText(zero.col, zero.row), tc.storesZero ? "0" : "");
     EXPECT_EQ(g->GetText(emptied.col, emptied.row), "");
 }
 
