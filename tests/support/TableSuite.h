@@ -13,6 +13,7 @@
 #include "survey/GridTable.h"
 #include "survey/SurveyPage.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <csignal>
 #include <functional>
@@ -292,13 +293,19 @@ TEST_P(PageTable, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
     typeAll(g, 1);
     page(f)->cmdSave->click();
     const auto first = snapshotAll();
+    QElapsedTimer round;
+    round.start();
     typeAll(g, 1001);
     page(f)->cmdSave->click();
+    // The kills fall at several points of the children's rounds, however
+    // long a round of this grid takes on a busy machine.
+    const int roundMs = std::max(20, int(round.elapsed()));
     const auto second = snapshotAll();
     ASSERT_NE(first, second);
 
     int saves = 0;  // saves the children finished before they were killed
     for (int delayMs : {20, 45, 70, 95}) {
+        delayMs = delayMs * roundMs / 20;
         int done[2];
         ASSERT_EQ(pipe(done), 0);
         const pid_t pid = fork();
