@@ -122,6 +122,18 @@ GridTable& GridTable::value(const QString& column, Kind kind)
     return *this;
 }
 
+GridTable& GridTable::nonZeroOnly()
+{
+    nonZeroOnly_ = true;
+    return *this;
+}
+
+GridTable& GridTable::insertAlso(const QString& column, const QString& keyColumn)
+{
+    insertAlso_.emplace_back(column, keyColumn);
+    return *this;
+}
+
 GridTable& GridTable::cells(grid::SurveyGrid* g, const std::vector<Cell>& order, const CodesOfCell& codes)
 {
     const auto columns = std::make_shared<const std::vector<ValueColumn>>(1, cellValue_);
@@ -267,6 +279,17 @@ void GridTable::loadPacked(const std::vector<QVariantMap>& records) const
                                .arg(stored - shown));
 }
 
+std::pair<QStringList, db::Params> GridTable::insertKeys(const Keys& keys) const
+{
+    QStringList names = keyColumns_;
+    db::Params values = keys.params(keyColumns_);
+    for (const auto& [column, keyColumn] : insertAlso_) {
+        names << column;
+        values << keys.value(keyColumn);
+    }
+    return {names, values};
+}
+
 void GridTable::insert(db::Connection& c, const QString& sql, const db::Params& p, int& inserted) const
 {
     c.Execute(sql, p);
@@ -281,7 +304,8 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
 
     // One insert text per value-column set, built once per save.
     std::unordered_map<const std::vector<ValueColumn>*, QString> inserts;
-    const QStringList head = keyColumns_ + codeColumns_;
+    const auto [keyNames, key] = insertKeys(keys);
+    const QStringList head = keyNames + codeColumns_;
     auto insertFor = [&](const std::vector<ValueColumn>* columns) -> const QString& {
         auto it = inserts.find(columns);
         if (it != inserts.end())
@@ -292,7 +316,6 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
                 names << vc.name;
         return inserts.emplace(columns, insertText(table_, names)).first->second;
     };
-    const db::Params key = keys.params(keyColumns_);
 
     int inserted = 0;
     for (const Slot& s : slots_) {
@@ -300,7 +323,8 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
         bool any = false;
         for (const Cell& cell : s.cells) {
             texts << s.grid->GetText(cell.col, cell.row);
-            any = any || !texts.back().isEmpty();
+            const QString& t = texts.back();
+            any = any || (nonZeroOnly_ ? platform::leadingNumber(t) != 0 : !t.isEmpty());
         }
         if (!any)
             continue;
@@ -321,11 +345,10 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
 void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) const
 {
     const Packed& p = *packed_;
-    QStringList names = keyColumns_;
+    auto [names, key] = insertKeys(keys);
     for (const auto& [col, vc] : p.columns)
         names << vc.name;
     const QString sql = insertText(table_, names);
-    const db::Params key = keys.params(keyColumns_);
     for (int r : p.rows) {
         QStringList texts;
         for (const auto& [col, vc] : p.columns)

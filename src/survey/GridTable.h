@@ -83,6 +83,13 @@ public:
     // (default "Quantity", a number). An empty name stores codes only: a
     // ticked check box stores its row, and a stored row ticks its cell.
     GridTable& value(const QString& column, Kind kind = Kind::Number);
+    // Slots whose value cells all read as 0 (or are empty) store nothing:
+    // a table that keeps only the answers that count something.
+    GridTable& nonZeroOnly();
+    // Each insert also writes the value of one of the keys into column,
+    // which no load or delete reads (the year a row was stored in, on a
+    // table whose rows belong to the site whatever their year).
+    GridTable& insertAlso(const QString& column, const QString& keyColumn);
 
     // One slot per cell of `order`, its value in the value column.
     GridTable& cells(grid::SurveyGrid* g, const std::vector<Cell>& order, const CodesOfCell& codes);
@@ -142,6 +149,8 @@ private:
     void loadPacked(const std::vector<QVariantMap>& records) const;
     void savePacked(db::Connection& c, const Keys& keys, int& inserted) const;
     void insert(db::Connection& c, const QString& sql, const db::Params& p, int& inserted) const;
+    // The key columns every insert writes, and their values.
+    std::pair<QStringList, db::Params> insertKeys(const Keys& keys) const;
 
     QString table_;
     QStringList codeColumns_;
@@ -151,6 +160,8 @@ private:
     QString condition_;
     db::Params conditionParams_;
     ValueColumn cellValue_{QStringLiteral("Quantity"), Kind::Number};
+    bool nonZeroOnly_ = false;
+    std::vector<std::pair<QString, QString>> insertAlso_;  // column, key column
     std::vector<Slot> slots_;
     std::shared_ptr<const Packed> packed_;
     Overflow overflow_;

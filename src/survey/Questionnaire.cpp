@@ -37,11 +37,11 @@ const std::vector<Page>& pages()
         {"frmPage12_2", "3.15", true, false},
         {"frmPage9_10", "3.16", true, false},
         {"frmPage9_10_1", "3.17", true, false},
-        {"frmPage14", "3.18", true, false},
-        {"frmPage13", "3.19", true, false},
-        {"frmAnnexure2", "Annexure A", false, false},
-        {"frmAnnexure3", "Annexure A, page 2", false, false},
-        {"frmAnnexure4", "Annexure A, page 3", false, false},
+        {"frmPage14", "3.18", true, true},
+        {"frmPage13", "3.19", true, true},
+        {"frmAnnexure2", "Annexure A", false, true},
+        {"frmAnnexure3", "Annexure A, page 2", false, true},
+        {"frmAnnexure4", "Annexure A, page 3", false, true},
         {PersonnelList, "Individual Staff Data", false, false},
     };
     return list;

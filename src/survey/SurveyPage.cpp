@@ -218,7 +218,8 @@ bool SurveyPage::storePage()
 void SurveyPage::onPrintPage()
 {
     trap(QStringLiteral("Print Routine"), [this] {
-        print::PrinterDialog::ShowPrinter(this);
+        if (spec_.printerDialog)
+            print::PrinterDialog::ShowPrinter(this);
         Printpage();
     });
 }

@@ -64,6 +64,9 @@ struct PageSpec {
     bool captionAtLoad = true;
     QString loadProcedure = QStringLiteral("GetPage Routine");
     QString saveProcedure = QStringLiteral("SavePage Routine");
+    // Print Page asks for the printer first; false prints at once on the
+    // current printer.
+    bool printerDialog = true;
 };
 
 // Whether a grid's Change sets the unsaved mark.
@@ -171,7 +174,8 @@ protected:
     // transaction under the save procedure; the mark is cleared only when
     // it went through. Returns whether it did.
     bool storePage();
-    // Print Page: the printer dialog, then Printpage, under "Print Routine".
+    // Print Page: the printer dialog (unless the page goes without), then
+    // Printpage, under "Print Routine".
     void onPrintPage();
     // Leaves as declared; false when the page stays.
     bool leave(const Leave& where);

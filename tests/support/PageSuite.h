@@ -40,6 +40,12 @@ struct PageCase {
     const char* menuCaption = "Menu";
     const char* loadProcedure = "GetPage Routine";
     const char* saveProcedure = "SavePage Routine";
+    // The window's title once shown: nullptr for the PageCaption of the site.
+    const char* caption = nullptr;
+    // Whether Print Page asks for the printer first.
+    bool printerDialog = true;
+    // The column the typed cell's value is stored in.
+    const char* storedColumn = "Quantity";
 };
 
 inline void PrintTo(const PageCase& c, std::ostream* os) { *os << c.form; }
@@ -56,13 +62,15 @@ protected:
     }
     bool loaded(const QString& name) const { return forms::Registry::instance().isLoaded(name); }
     QString storedTable() const { return QString::fromLatin1(GetParam().storedTable); }
+    QString storedColumn() const { return QString::fromLatin1(GetParam().storedColumn); }
 };
 
 TEST_P(PageConventions, FrameCaptionAndConnectionAtLoad)
 {
     shell::CloseDatabaseConnection();
     auto* p = show();
-    EXPECT_EQ(p->windowTitle(), " ORV ANNUAL Survey -  Emis Number : 123456789");
+    EXPECT_EQ(p->windowTitle(),
+              GetParam().caption ? GetParam().caption : " ORV ANNUAL Survey -  Emis Number : 123456789");
     const std::vector<std::pair<forms::CommandButton*, const char*>> buttons{
         {p->cmdSave, "Save"}, {p->cmdNext, "Next Page"}, {p->cmdPrevious, GetParam().previousCaption},
         {p->cmdMenu, GetParam().menuCaption}, {p->cmdPrintPage, "Print Page"}};
@@ -164,7 +172,8 @@ TEST_P(PageConventions, AnEditStillOpenInItsCellIsStoredBySave)
     QTest::mouseClick(p->cmdSave, Qt::LeftButton);
     EXPECT_EQ(g->GetText(GetParam().typed.col, GetParam().typed.row), "83");
     EXPECT_FALSE(p->isUnsaved());
-    const auto stored = rows("select Quantity from " + storedTable() + " where Quantity = 83");
+    const auto stored =
+        rows("select " + storedColumn() + " from " + storedTable() + " where " + storedColumn() + " = 83");
     EXPECT_EQ(stored.size(), 1u) << "the edit reached the survey file";
 }
 
@@ -246,6 +255,8 @@ TEST_P(PageConventions, PrintsInItsOwnOrientationAfterAJobOfTheOther)
 
 TEST_P(PageConventions, CancelInThePrinterDialogIsReportedAndPrintsNothing)
 {
+    if (!GetParam().printerDialog)
+        GTEST_SKIP() << "Print Page asks for no printer";
     errorReportsExpected = true;
     auto* p = show();
     print::PrinterDialog::script(false);
@@ -255,6 +266,20 @@ TEST_P(PageConventions, CancelInThePrinterDialogIsReportedAndPrintsNothing)
     EXPECT_EQ(boxes.shown[0].title, "Error : 32755");
     EXPECT_TRUE(boxes.shown[0].text.contains(QString("Location: ") + GetParam().form));
     EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Print Routine"));
+}
+
+TEST_P(PageConventions, WithoutThePrinterDialogPrintPagePrintsAtOnceEachTimeAJob)
+{
+    if (GetParam().printerDialog)
+        GTEST_SKIP() << "Print Page asks for the printer";
+    auto* p = show();
+    print::PrinterDialog::script(false);  // a dialog shown would cancel
+    const int dialogs = print::PrinterDialog::timesShown();
+    p->cmdPrintPage->click();
+    p->cmdPrintPage->click();
+    EXPECT_EQ(print::PrinterDialog::timesShown(), dialogs);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(printed->jobs.size(), 2u);
 }
 
 TEST_P(PageConventions, PrintedWithoutBeingShownItPrintsTheStoredAnswers)

@@ -13,6 +13,7 @@
 #include "survey/GridTable.h"
 #include "survey/SurveyPage.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <csignal>
 #include <functional>
@@ -44,6 +45,8 @@ struct TableCase {
     // For a table shared with other pages: whether a row's codes are this
     // page's (the others' rows must stay as they are).
     std::function<bool(const Codes&)> owns = {};
+    // Whether a typed 0 is stored (false: only counts that are not 0).
+    bool storesZero = true;
 };
 
 inline void PrintTo(const TableCase& c, std::ostream* os) { *os << c.label; }
@@ -209,12 +212,16 @@ TEST_P(PageTable, ZeroIsStoredAndEmptiedCellsLoseTheirRow)
     ASSERT_TRUE(g->typeText(emptied.col, emptied.row, ""));
     page(f)->cmdSave->click();
     const auto got = stored();
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got.at(tc.codes(zero)), 0.0);
+    if (tc.storesZero) {
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got.at(tc.codes(zero)), 0.0);
+    } else {
+        EXPECT_TRUE(got.empty()) << "a 0 is not stored";
+    }
 
     forms::Registry::instance().unload(tc.form);
     g = tc.grid(showPage());
-    EXPECT_EQ(g->GetText(zero.col, zero.row), "0");
+    EXPECT_EQ(g->GetText(zero.col, zero.row), tc.storesZero ? "0" : "");
     EXPECT_EQ(g->GetText(emptied.col, emptied.row), "");
 }
 
@@ -286,13 +293,19 @@ TEST_P(PageTable, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
     typeAll(g, 1);
     page(f)->cmdSave->click();
     const auto first = snapshotAll();
+    QElapsedTimer round;
+    round.start();
     typeAll(g, 1001);
     page(f)->cmdSave->click();
+    // The kills fall at several points of the children's rounds, however
+    // long a round of this grid takes on a busy machine.
+    const int roundMs = std::max(20, int(round.elapsed()));
     const auto second = snapshotAll();
     ASSERT_NE(first, second);
 
     int saves = 0;  // saves the children finished before they were killed
     for (int delayMs : {20, 45, 70, 95}) {
+        delayMs = delayMs * roundMs / 20;
         int done[2];
         ASSERT_EQ(pipe(done), 0);
         const pid_t pid = fork();
