@@ -97,6 +97,20 @@ GridTable& GridTable::keyedBy(const QString& column)
     return *this;
 }
 
+GridTable& GridTable::insertAlso(const QStringList& keyColumns)
+{
+    for (const QString& column : keyColumns)
+        if (!insertAlso_.contains(column, Qt::CaseInsensitive) && !keyColumns_.contains(column, Qt::CaseInsensitive))
+            insertAlso_ << column;
+    return *this;
+}
+
+GridTable& GridTable::packedOrder(const QString& column)
+{
+    packedOrder_ = column;
+    return *this;
+}
+
 GridTable& GridTable::where(const QString& condition, const db::Params& params)
 {
     condition_ = condition;
@@ -190,7 +204,7 @@ QString GridTable::selectText(const Keys& keys) const
 {
     // Packed records come back in the order they were stored.
     return QStringLiteral("SELECT * FROM ") + table_ + QStringLiteral(" WHERE ") + keyCondition(keys) +
-           (packed_ ? QStringLiteral(" ORDER BY rowid") : QString());
+           (packed_ ? QStringLiteral(" ORDER BY ") + packedOrder_ : QString());
 }
 
 void GridTable::load(db::Connection& c, const Keys& keys) const
@@ -281,7 +295,7 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
 
     // One insert text per value-column set, built once per save.
     std::unordered_map<const std::vector<ValueColumn>*, QString> inserts;
-    const QStringList head = keyColumns_ + codeColumns_;
+    const QStringList head = keyColumns_ + insertAlso_ + codeColumns_;
     auto insertFor = [&](const std::vector<ValueColumn>* columns) -> const QString& {
         auto it = inserts.find(columns);
         if (it != inserts.end())
@@ -292,7 +306,7 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
                 names << vc.name;
         return inserts.emplace(columns, insertText(table_, names)).first->second;
     };
-    const db::Params key = keys.params(keyColumns_);
+    const db::Params key = keys.params(keyColumns_ + insertAlso_);
 
     int inserted = 0;
     for (const Slot& s : slots_) {
@@ -321,11 +335,11 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
 void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) const
 {
     const Packed& p = *packed_;
-    QStringList names = keyColumns_;
+    QStringList names = keyColumns_ + insertAlso_;
     for (const auto& [col, vc] : p.columns)
         names << vc.name;
     const QString sql = insertText(table_, names);
-    const db::Params key = keys.params(keyColumns_);
+    const db::Params key = keys.params(keyColumns_ + insertAlso_);
     for (int r : p.rows) {
         QStringList texts;
         for (const auto& [col, vc] : p.columns)

@@ -73,6 +73,10 @@ public:
     // A further key column whose value the page supplies at each load and
     // save (a staff page's IDnumber).
     GridTable& keyedBy(const QString& column);
+    // Key values that every insert writes but no load or delete is limited
+    // by: the survey year of a table whose rows of every year are the
+    // site's (withoutYear), stamped with the year of the save.
+    GridTable& insertAlso(const QStringList& keyColumns);
     // A fixed condition, ANDed to the keys: e.g.
     //   where("ProgrammeRegistrationTypeCD = ?", {4})
     GridTable& where(const QString& condition, const db::Params& params);
@@ -99,6 +103,9 @@ public:
     using KeepRow = std::function<bool(const QStringList& texts)>;
     GridTable& packedRows(grid::SurveyGrid* g, const std::vector<int>& rows,
                           const std::vector<std::pair<int, ValueColumn>>& columns, KeepRow keep = {});
+    // The packed records come back ordered by this column of the table
+    // instead of the order they were stored in.
+    GridTable& packedOrder(const QString& column);
     // Said when a load finds more records than packed rows (shown, stored);
     // the default tells the user in a message that the others stay stored.
     using Overflow = std::function<void(int shown, int stored)>;
@@ -148,6 +155,8 @@ private:
     QStringList readColumns_;
     std::vector<int> readIndex_;  // indexes into codeColumns_
     QStringList keyColumns_;
+    QStringList insertAlso_;
+    QString packedOrder_ = QStringLiteral("rowid");
     QString condition_;
     db::Params conditionParams_;
     ValueColumn cellValue_{QStringLiteral("Quantity"), Kind::Number};

@@ -2,7 +2,11 @@
 // The conventions every questionnaire page follows, as one suite of cases:
 // a test program instantiates it with a row per page, e.g.
 //   INSTANTIATE_TEST_SUITE_P(Section2, PageConventions, ::testing::ValuesIn(pages()), ...);
-// Include it in one file of a test program.
+// Include it in one file of a test program, or, where files of one program
+// are written apart, in each of them under a suite name of the file's own:
+//   #define ORV_PAGE_CONVENTIONS OccupationalPageConventions
+//   #include "support/PageSuite.h"
+//   INSTANTIATE_TEST_SUITE_P(Occupational, OccupationalPageConventions, ...);
 #include "support/PageTest.h"
 #include "support/PdfReadBack.h"
 #include "support/TestSupport.h"
@@ -40,13 +44,23 @@ struct PageCase {
     const char* menuCaption = "Menu";
     const char* loadProcedure = "GetPage Routine";
     const char* saveProcedure = "SavePage Routine";
+    // Rows the survey holds before the page is first shown: for a page
+    // whose typed cell is stored only beside a line the survey already
+    // holds (a qualification placed on line 1).
+    void (*seed)(const QString& dbPath, double college, double campus) = nullptr;
 };
 
 inline void PrintTo(const PageCase& c, std::ostream* os) { *os << c.form; }
 
-class PageConventions : public pagetest::SiteTest, public ::testing::WithParamInterface<PageCase> {
+class PageConventionsFixture : public pagetest::SiteTest, public ::testing::WithParamInterface<PageCase> {
 protected:
-    PageConventions() : SiteTest(100000002, 123456789) {}
+    PageConventionsFixture() : SiteTest(100000002, 123456789) {}
+    void SetUp() override
+    {
+        SiteTest::SetUp();
+        if (GetParam().seed)
+            GetParam().seed(dbPath, College, Campus);
+    }
     survey::SurveyPage* show()
     {
         auto* p = forms::form<survey::SurveyPage>(GetParam().form);
@@ -58,7 +72,12 @@ protected:
     QString storedTable() const { return QString::fromLatin1(GetParam().storedTable); }
 };
 
-TEST_P(PageConventions, FrameCaptionAndConnectionAtLoad)
+#ifndef ORV_PAGE_CONVENTIONS
+#define ORV_PAGE_CONVENTIONS PageConventions
+#endif
+class ORV_PAGE_CONVENTIONS : public PageConventionsFixture {};
+
+TEST_P(ORV_PAGE_CONVENTIONS, FrameCaptionAndConnectionAtLoad)
 {
     shell::CloseDatabaseConnection();
     auto* p = show();
@@ -86,7 +105,7 @@ TEST_P(PageConventions, FrameCaptionAndConnectionAtLoad)
     }
 }
 
-TEST_P(PageConventions, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
+TEST_P(ORV_PAGE_CONVENTIONS, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
 {
     for (const bool menu : {false, true}) {
         for (const bool next : {true, false}) {
@@ -126,7 +145,7 @@ TEST_P(PageConventions, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
     }
 }
 
-TEST_P(PageConventions, ClosingTheWindowFrameAsksBeforeUnsavedAnswersGo)
+TEST_P(ORV_PAGE_CONVENTIONS, ClosingTheWindowFrameAsksBeforeUnsavedAnswersGo)
 {
     auto* p = show();
     auto* g = GetParam().firstGrid(p);
@@ -149,7 +168,7 @@ TEST_P(PageConventions, ClosingTheWindowFrameAsksBeforeUnsavedAnswersGo)
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
-TEST_P(PageConventions, AnEditStillOpenInItsCellIsStoredBySave)
+TEST_P(ORV_PAGE_CONVENTIONS, AnEditStillOpenInItsCellIsStoredBySave)
 {
     auto* p = show();
     p->activateWindow();
@@ -168,7 +187,7 @@ TEST_P(PageConventions, AnEditStillOpenInItsCellIsStoredBySave)
     EXPECT_EQ(stored.size(), 1u) << "the edit reached the survey file";
 }
 
-TEST_P(PageConventions, TypingRightAfterTheFirstClickOnAFreshPageKeepsEveryDigit)
+TEST_P(ORV_PAGE_CONVENTIONS, TypingRightAfterTheFirstClickOnAFreshPageKeepsEveryDigit)
 {
     auto* p = show();
     p->activateWindow();
@@ -184,7 +203,7 @@ TEST_P(PageConventions, TypingRightAfterTheFirstClickOnAFreshPageKeepsEveryDigit
     EXPECT_TRUE(p->isUnsaved());
 }
 
-TEST_P(PageConventions, AfterSaveLeavingAsksNothing)
+TEST_P(ORV_PAGE_CONVENTIONS, AfterSaveLeavingAsksNothing)
 {
     auto* p = show();
     ASSERT_TRUE(GetParam().firstGrid(p)->typeText(GetParam().typed.col, GetParam().typed.row, "5"));
@@ -196,7 +215,7 @@ TEST_P(PageConventions, AfterSaveLeavingAsksNothing)
     EXPECT_TRUE(loaded(GetParam().next));
 }
 
-TEST_P(PageConventions, PrintIsOneJobWithTheHeadingAndTheGrids)
+TEST_P(ORV_PAGE_CONVENTIONS, PrintIsOneJobWithTheHeadingAndTheGrids)
 {
     auto* p = show();
     ASSERT_TRUE(GetParam().firstGrid(p)->typeText(GetParam().typed.col, GetParam().typed.row, "4321"));
@@ -233,7 +252,7 @@ TEST_P(PageConventions, PrintIsOneJobWithTheHeadingAndTheGrids)
     EXPECT_TRUE(grids[0].texts.join(' ').contains("4321")) << "the grid is printed as shown";
 }
 
-TEST_P(PageConventions, PrintsInItsOwnOrientationAfterAJobOfTheOther)
+TEST_P(ORV_PAGE_CONVENTIONS, PrintsInItsOwnOrientationAfterAJobOfTheOther)
 {
     auto* p = show();
     const print::Orientation own = GetParam().orientation;
@@ -244,7 +263,7 @@ TEST_P(PageConventions, PrintsInItsOwnOrientationAfterAJobOfTheOther)
     EXPECT_EQ(printed->jobs[0].orientation, own);
 }
 
-TEST_P(PageConventions, CancelInThePrinterDialogIsReportedAndPrintsNothing)
+TEST_P(ORV_PAGE_CONVENTIONS, CancelInThePrinterDialogIsReportedAndPrintsNothing)
 {
     errorReportsExpected = true;
     auto* p = show();
@@ -257,7 +276,7 @@ TEST_P(PageConventions, CancelInThePrinterDialogIsReportedAndPrintsNothing)
     EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Print Routine"));
 }
 
-TEST_P(PageConventions, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
+TEST_P(ORV_PAGE_CONVENTIONS, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
 {
     auto* p = show();
     ASSERT_TRUE(GetParam().firstGrid(p)->typeText(GetParam().typed.col, GetParam().typed.row, "987"));
@@ -279,7 +298,7 @@ TEST_P(PageConventions, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
     EXPECT_TRUE(lines.contains(GetParam().title)) << lines.join('|').toStdString();
 }
 
-TEST_P(PageConventions, WithoutAConnectionLoadAndSaveAreReported)
+TEST_P(ORV_PAGE_CONVENTIONS, WithoutAConnectionLoadAndSaveAreReported)
 {
     errorReportsExpected = true;
     shell::CloseDatabaseConnection();
@@ -295,7 +314,7 @@ TEST_P(PageConventions, WithoutAConnectionLoadAndSaveAreReported)
     EXPECT_TRUE(p->isUnsaved());
 }
 
-TEST_P(PageConventions, PrintsToAPdfThatReadsBack)
+TEST_P(ORV_PAGE_CONVENTIONS, PrintsToAPdfThatReadsBack)
 {
     if (!testsupport::canReadPdf())
         GTEST_SKIP() << "pdftotext is not installed";

@@ -5,7 +5,9 @@
 // for another site, and what the cells refuse. A test program instantiates
 // it with a row per grid:
 //   INSTANTIATE_TEST_SUITE_P(Section2, PageTable, ::testing::ValuesIn(cases()), ...);
-// Include it in one file of a test program.
+// Include it in one file of a test program, or in several under names of
+// their own (#define ORV_PAGE_TABLE OccupationalPageTable first), as the
+// page conventions allow.
 #include "support/PageTest.h"
 #include "support/TestSupport.h"
 
@@ -13,6 +15,8 @@
 #include "survey/GridTable.h"
 #include "survey/SurveyPage.h"
 
+#include <QElapsedTimer>
+#include <algorithm>
 #include <QThread>
 #include <csignal>
 #include <functional>
@@ -71,9 +75,9 @@ inline int inChild(const std::function<void()>& body)
     return status;
 }
 
-class PageTable : public pagetest::SiteTest, public ::testing::WithParamInterface<TableCase> {
+class PageTableFixture : public pagetest::SiteTest, public ::testing::WithParamInterface<TableCase> {
 protected:
-    PageTable() : SiteTest(100000001, 100000101) {}
+    PageTableFixture() : SiteTest(100000001, 100000101) {}
 
     forms::Form* showPage()
     {
@@ -140,7 +144,12 @@ protected:
     }
 };
 
-TEST_P(PageTable, EveryTypedCellIsStoredWithItsCodesAndComesBack)
+#ifndef ORV_PAGE_TABLE
+#define ORV_PAGE_TABLE PageTable
+#endif
+class ORV_PAGE_TABLE : public PageTableFixture {};
+
+TEST_P(ORV_PAGE_TABLE, EveryTypedCellIsStoredWithItsCodesAndComesBack)
 {
     const auto& tc = GetParam();
     auto* f = showPage();
@@ -168,7 +177,7 @@ TEST_P(PageTable, EveryTypedCellIsStoredWithItsCodesAndComesBack)
     EXPECT_FALSE(page(f)->isUnsaved());
 }
 
-TEST_P(PageTable, EveryStoredRowFillsItsCellAndRowsOfNoCellAreDropped)
+TEST_P(ORV_PAGE_TABLE, EveryStoredRowFillsItsCellAndRowsOfNoCellAreDropped)
 {
     const auto& tc = GetParam();
     for (std::size_t i = 0; i < tc.mapped.size(); ++i)
@@ -197,7 +206,7 @@ TEST_P(PageTable, EveryStoredRowFillsItsCellAndRowsOfNoCellAreDropped)
     EXPECT_FALSE(got.count(stray));
 }
 
-TEST_P(PageTable, ZeroIsStoredAndEmptiedCellsLoseTheirRow)
+TEST_P(ORV_PAGE_TABLE, ZeroIsStoredAndEmptiedCellsLoseTheirRow)
 {
     const auto& tc = GetParam();
     const survey::Cell zero = tc.open.front(), emptied = tc.open.back();
@@ -218,7 +227,7 @@ TEST_P(PageTable, ZeroIsStoredAndEmptiedCellsLoseTheirRow)
     EXPECT_EQ(g->GetText(emptied.col, emptied.row), "");
 }
 
-TEST_P(PageTable, AStatementFailingMidSaveLeavesEveryTableAsItWas)
+TEST_P(ORV_PAGE_TABLE, AStatementFailingMidSaveLeavesEveryTableAsItWas)
 {
     errorReportsExpected = true;
     const auto& tc = GetParam();
@@ -247,7 +256,7 @@ TEST_P(PageTable, AStatementFailingMidSaveLeavesEveryTableAsItWas)
     EXPECT_EQ(stored().size(), tc.open.size());
 }
 
-TEST_P(PageTable, ASaveKilledPartWayLeavesTheOldRowsAndAFileThatOpens)
+TEST_P(ORV_PAGE_TABLE, ASaveKilledPartWayLeavesTheOldRowsAndAFileThatOpens)
 {
     const auto& tc = GetParam();
     insertRow(tc.codes(tc.open.front()), 40);
@@ -278,7 +287,7 @@ TEST_P(PageTable, ASaveKilledPartWayLeavesTheOldRowsAndAFileThatOpens)
     EXPECT_EQ(stored().size(), tc.open.size());
 }
 
-TEST_P(PageTable, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
+TEST_P(ORV_PAGE_TABLE, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
 {
     const auto& tc = GetParam();
     auto* f = showPage();
@@ -286,13 +295,19 @@ TEST_P(PageTable, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
     typeAll(g, 1);
     page(f)->cmdSave->click();
     const auto first = snapshotAll();
+    QElapsedTimer round;
+    round.start();
     typeAll(g, 1001);
     page(f)->cmdSave->click();
+    // A large grid takes longer to fill and save than the kills below are
+    // spaced for a small one: they spread over as many rounds.
+    const double scale = std::max(1.0, double(round.elapsed()) / 20.0);
     const auto second = snapshotAll();
     ASSERT_NE(first, second);
 
     int saves = 0;  // saves the children finished before they were killed
-    for (int delayMs : {20, 45, 70, 95}) {
+    for (const int baseMs : {20, 45, 70, 95}) {
+        const int delayMs = int(baseMs * scale);
         int done[2];
         ASSERT_EQ(pipe(done), 0);
         const pid_t pid = fork();
@@ -321,7 +336,7 @@ TEST_P(PageTable, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
     EXPECT_GT(saves, 0) << "no kill fell after a finished save, so none could fall inside one";
 }
 
-TEST_P(PageTable, RowsOfOtherSitesAndYearsAreNeverTouched)
+TEST_P(ORV_PAGE_TABLE, RowsOfOtherSitesAndYearsAreNeverTouched)
 {
     const auto& tc = GetParam();
     const survey::Cell c = tc.open.front();
@@ -342,7 +357,7 @@ TEST_P(PageTable, RowsOfOtherSitesAndYearsAreNeverTouched)
     EXPECT_EQ(stored().size(), tc.open.size());
 }
 
-TEST_P(PageTable, APageLoadedAgainForAnotherSiteStartsFromItsDesignState)
+TEST_P(ORV_PAGE_TABLE, APageLoadedAgainForAnotherSiteStartsFromItsDesignState)
 {
     const auto& tc = GetParam();
     const survey::Cell c = tc.open.front();
@@ -367,7 +382,7 @@ TEST_P(PageTable, APageLoadedAgainForAnotherSiteStartsFromItsDesignState)
     EXPECT_EQ(tc.grid(f)->GetText(c.col, c.row), "81");
 }
 
-TEST_P(PageTable, CellsRefuseWhatTheirTypesRefuse)
+TEST_P(ORV_PAGE_TABLE, CellsRefuseWhatTheirTypesRefuse)
 {
     const auto& tc = GetParam();
     auto* g = tc.grid(showPage());
