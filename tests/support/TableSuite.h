@@ -306,8 +306,11 @@ TEST_P(ORV_PAGE_TABLE, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
     ASSERT_NE(first, second);
 
     int saves = 0;  // saves the children finished before they were killed
-    for (const int baseMs : {20, 45, 70, 95}) {
-        const int delayMs = int(baseMs * scale);
+    // On a busy machine a child may not finish its first save by the last
+    // kill: later kills wait longer until one has, a few seconds at most.
+    std::vector<int> delays{20, 45, 70, 95};
+    for (std::size_t k = 0; k < delays.size(); ++k) {
+        const int delayMs = int(delays[k] * scale);
         int done[2];
         ASSERT_EQ(pipe(done), 0);
         const pid_t pid = fork();
@@ -332,6 +335,8 @@ TEST_P(ORV_PAGE_TABLE, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
         close(done[0]);
         const auto now = snapshotAll();
         EXPECT_TRUE(now == first || now == second) << "a mix after a kill at " << delayMs << " ms";
+        if (k + 1 == delays.size() && saves == 0 && delays.back() < 3000)
+            delays.push_back(delays.back() * 2);
     }
     EXPECT_GT(saves, 0) << "no kill fell after a finished save, so none could fall inside one";
 }
