@@ -97,6 +97,19 @@ GridTable& GridTable::keyedBy(const QString& column)
     return *this;
 }
 
+GridTable& GridTable::insertAlso(const QStringList& keyColumns)
+{
+    for (const QString& column : keyColumns)
+        insertAlso(column, column);
+    return *this;
+}
+
+GridTable& GridTable::packedOrder(const QString& column)
+{
+    packedOrder_ = column;
+    return *this;
+}
+
 GridTable& GridTable::where(const QString& condition, const db::Params& params)
 {
     condition_ = condition;
@@ -202,7 +215,7 @@ QString GridTable::selectText(const Keys& keys) const
 {
     // Packed records come back in the order they were stored.
     return QStringLiteral("SELECT * FROM ") + table_ + QStringLiteral(" WHERE ") + keyCondition(keys) +
-           (packed_ ? QStringLiteral(" ORDER BY rowid") : QString());
+           (packed_ ? QStringLiteral(" ORDER BY ") + packedOrder_ : QString());
 }
 
 void GridTable::load(db::Connection& c, const Keys& keys) const

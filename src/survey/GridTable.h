@@ -90,6 +90,9 @@ public:
     // which no load or delete reads (the year a row was stored in, on a
     // table whose rows belong to the site whatever their year).
     GridTable& insertAlso(const QString& column, const QString& keyColumn);
+    // The same for key columns written under their own names: the survey
+    // year of a table whose rows of every year are the site's (withoutYear).
+    GridTable& insertAlso(const QStringList& keyColumns);
 
     // One slot per cell of `order`, its value in the value column.
     GridTable& cells(grid::SurveyGrid* g, const std::vector<Cell>& order, const CodesOfCell& codes);
@@ -106,6 +109,9 @@ public:
     using KeepRow = std::function<bool(const QStringList& texts)>;
     GridTable& packedRows(grid::SurveyGrid* g, const std::vector<int>& rows,
                           const std::vector<std::pair<int, ValueColumn>>& columns, KeepRow keep = {});
+    // The packed records come back ordered by this column of the table
+    // instead of the order they were stored in.
+    GridTable& packedOrder(const QString& column);
     // Said when a load finds more records than packed rows (shown, stored);
     // the default tells the user in a message that the others stay stored.
     using Overflow = std::function<void(int shown, int stored)>;
@@ -157,6 +163,7 @@ private:
     QStringList readColumns_;
     std::vector<int> readIndex_;  // indexes into codeColumns_
     QStringList keyColumns_;
+    QString packedOrder_ = QStringLiteral("rowid");
     QString condition_;
     db::Params conditionParams_;
     ValueColumn cellValue_{QStringLiteral("Quantity"), Kind::Number};

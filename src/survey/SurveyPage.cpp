@@ -8,6 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
 
 namespace survey {
@@ -74,7 +75,7 @@ void SurveyPage::activationSteps()
         shell::OpenDatabaseConnection();
     if (firstCell_) {
         auto [g, col, row] = *firstCell_;
-        g->SetActiveCell(col, row);
+        placeCursor(g, col, row);
     }
     for (const auto& t : totals_)
         t->fill();
@@ -180,10 +181,8 @@ void SurveyPage::clearUnsaved()
 
 bool SurveyPage::isUnsaved() const { return cmdSave && cmdSave->isYellow(); }
 
-bool SurveyPage::trap(const QString& procedure, const std::function<void()>& body)
+bool trapErrors(const QString& location, const QString& procedure, const std::function<void()>& body)
 {
-    // Copied first: a body may unload this window.
-    const QString location = formName();
     try {
         body();
         return true;
@@ -193,6 +192,28 @@ bool SurveyPage::trap(const QString& procedure, const std::function<void()>& bod
         shell::ShowErrorReport(location, QString::fromLocal8Bit(e.what()), procedure, 0);
     }
     return false;
+}
+
+bool SurveyPage::trap(const QString& procedure, const std::function<void()>& body)
+{
+    // Copied first: a body may unload this window.
+    const QString location = formName();
+    return trapErrors(location, procedure, body);
+}
+
+void SurveyPage::onUserCellEnter(grid::SurveyGrid* g, std::function<void(int col, int row)> handler)
+{
+    connect(g, &grid::SurveyGrid::CellEnter, this, [this, handler = std::move(handler)](int col, int row) {
+        if (placingCursor_ == 0)
+            handler(col, row);
+    });
+}
+
+void SurveyPage::placeCursor(grid::SurveyGrid* g, int col, int row)
+{
+    ++placingCursor_;
+    g->SetActiveCell(col, row);
+    --placingCursor_;
 }
 
 bool SurveyPage::storePage()
@@ -307,10 +328,22 @@ void SurveyPage::fitHeight(grid::SurveyGrid* g, int rowsShown, int minTwips)
     g->setMinimumHeight(std::min(h, twips(minTwips)));
 }
 
+void SurveyPage::fitWidth(grid::SurveyGrid* g)
+{
+    int w = 2 * g->frameWidth() + g->horizontalHeader()->length();
+    if (!g->verticalHeader()->isHidden())
+        w += g->verticalHeader()->width();
+    if (g->minimumHeight() < g->maximumHeight())
+        w += g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    g->setMinimumWidth(w);
+}
+
 void SurveyPage::resetToDesign()
 {
+    ++placingCursor_;
     for (auto& [g, layout] : designs_)
         g->setLayout(layout);
+    --placingCursor_;
     for (const GridTable& t : tables_)
         t.reset();
     for (const auto& t : totals_)

@@ -155,6 +155,10 @@ protected:
     // No taller than its rows (or its first rowsShown), so the widgets below
     // follow close, and at least minTwips tall where that is less.
     static void fitHeight(grid::SurveyGrid* g, int rowsShown = 0, int minTwips = 11100);
+    // At least as wide as its shown columns (and the scroll bar beside them
+    // when fitHeight left it scrolling), so that the frames beside it never
+    // squeeze it into scrolling sideways.
+    static void fitWidth(grid::SurveyGrid* g);
 
     // ---- the steps ------------------------------------------------------------
     // The load and store of the page's answers: by default the declared
@@ -201,6 +205,14 @@ protected:
     // Puts every grid back to its design state and drops the mark.
     virtual void resetToDesign();
 
+    // The user's entering of a cell of g (keys, mouse, Tab): handler gets
+    // its column and row. The cursor placed by the page's own steps (the
+    // first cell of the activation, a design state, placeCursor) runs
+    // nothing, so a page driven unseen is printed as it was loaded.
+    void onUserCellEnter(grid::SurveyGrid* g, std::function<void(int col, int row)> handler);
+    // Moves the cursor from code: no onUserCellEnter handler runs.
+    void placeCursor(grid::SurveyGrid* g, int col, int row);
+
     const std::vector<GridTable>& tables() const { return tables_; }
     const PageSpec& spec() const { return spec_; }
 
@@ -213,6 +225,8 @@ protected:
 private:
     void activationSteps();
     void watch(grid::SurveyGrid* g, Marks marks);
+    // Above zero while the page itself moves a cursor.
+    int placingCursor_ = 0;
 
     PageSpec spec_;
     Leave next_, previous_, menu_;
@@ -224,6 +238,12 @@ private:
     // The database and keys whose answers the grids hold, once loaded.
     std::optional<std::pair<QString, db::Params>> shown_;
 };
+
+// Runs body; a platform or database error is reported with the window's
+// name (location), the error's description, the procedure text and its
+// number. Returns whether body completed. The trap of every page, and of
+// the tool's dialogs that are no page.
+bool trapErrors(const QString& location, const QString& procedure, const std::function<void()>& body);
 
 // A table's title row: its number in (col, 1) and its heading beside it,
 // merged up to lastCol.

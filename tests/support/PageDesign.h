@@ -28,6 +28,9 @@ inline QStringList clippedLabels(const grid::SurveyGrid* g)
         const auto [col, row] = at;
         if (col < 1 || row < 1 || text.isEmpty())
             continue;
+        // A hidden column or row shows no label to be cut.
+        if (l.colHiddenAt(col) || l.rowHiddenAt(row))
+            continue;
         const grid::CellRange* m = l.mergeAt(col, row);
         const grid::CellRange block = m ? *m : grid::CellRange{col, row, col, row};
         double w = 0, h = 0, tw = 0, th = 0;

@@ -2,7 +2,11 @@
 // The conventions every questionnaire page follows, as one suite of cases:
 // a test program instantiates it with a row per page, e.g.
 //   INSTANTIATE_TEST_SUITE_P(Section2, PageConventions, ::testing::ValuesIn(pages()), ...);
-// Include it in one file of a test program.
+// Include it in one file of a test program, or, where files of one program
+// are written apart, in each of them under a suite name of the file's own:
+//   #define ORV_PAGE_CONVENTIONS OccupationalPageConventions
+//   #include "support/PageSuite.h"
+//   INSTANTIATE_TEST_SUITE_P(Occupational, OccupationalPageConventions, ...);
 #include "support/PageTest.h"
 #include "support/PdfReadBack.h"
 #include "support/TestSupport.h"
@@ -46,13 +50,23 @@ struct PageCase {
     bool printerDialog = true;
     // The column the typed cell's value is stored in.
     const char* storedColumn = "Quantity";
+    // Rows the survey holds before the page is first shown: for a page
+    // whose typed cell is stored only beside a line the survey already
+    // holds (a qualification placed on line 1).
+    void (*seed)(const QString& dbPath, double college, double campus) = nullptr;
 };
 
 inline void PrintTo(const PageCase& c, std::ostream* os) { *os << c.form; }
 
-class PageConventions : public pagetest::SiteTest, public ::testing::WithParamInterface<PageCase> {
+class PageConventionsFixture : public pagetest::SiteTest, public ::testing::WithParamInterface<PageCase> {
 protected:
-    PageConventions() : SiteTest(100000002, 123456789) {}
+    PageConventionsFixture() : SiteTest(100000002, 123456789) {}
+    void SetUp() override
+    {
+        SiteTest::SetUp();
+        if (GetParam().seed)
+            GetParam().seed(dbPath, College, Campus);
+    }
     survey::SurveyPage* show()
     {
         auto* p = forms::form<survey::SurveyPage>(GetParam().form);
@@ -65,7 +79,12 @@ protected:
     QString storedColumn() const { return QString::fromLatin1(GetParam().storedColumn); }
 };
 
-TEST_P(PageConventions, FrameCaptionAndConnectionAtLoad)
+#ifndef ORV_PAGE_CONVENTIONS
+#define ORV_PAGE_CONVENTIONS PageConventions
+#endif
+class ORV_PAGE_CONVENTIONS : public PageConventionsFixture {};
+
+TEST_P(ORV_PAGE_CONVENTIONS, FrameCaptionAndConnectionAtLoad)
 {
     shell::CloseDatabaseConnection();
     auto* p = show();
@@ -94,7 +113,7 @@ TEST_P(PageConventions, FrameCaptionAndConnectionAtLoad)
     }
 }
 
-TEST_P(PageConventions, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
+TEST_P(ORV_PAGE_CONVENTIONS, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
 {
     for (const bool menu : {false, true}) {
         for (const bool next : {true, false}) {
@@ -134,7 +153,7 @@ TEST_P(PageConventions, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
     }
 }
 
-TEST_P(PageConventions, ClosingTheWindowFrameAsksBeforeUnsavedAnswersGo)
+TEST_P(ORV_PAGE_CONVENTIONS, ClosingTheWindowFrameAsksBeforeUnsavedAnswersGo)
 {
     auto* p = show();
     auto* g = GetParam().firstGrid(p);
@@ -157,7 +176,7 @@ TEST_P(PageConventions, ClosingTheWindowFrameAsksBeforeUnsavedAnswersGo)
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
-TEST_P(PageConventions, AnEditStillOpenInItsCellIsStoredBySave)
+TEST_P(ORV_PAGE_CONVENTIONS, AnEditStillOpenInItsCellIsStoredBySave)
 {
     auto* p = show();
     p->activateWindow();
@@ -177,7 +196,7 @@ TEST_P(PageConventions, AnEditStillOpenInItsCellIsStoredBySave)
     EXPECT_EQ(stored.size(), 1u) << "the edit reached the survey file";
 }
 
-TEST_P(PageConventions, TypingRightAfterTheFirstClickOnAFreshPageKeepsEveryDigit)
+TEST_P(ORV_PAGE_CONVENTIONS, TypingRightAfterTheFirstClickOnAFreshPageKeepsEveryDigit)
 {
     auto* p = show();
     p->activateWindow();
@@ -193,7 +212,7 @@ TEST_P(PageConventions, TypingRightAfterTheFirstClickOnAFreshPageKeepsEveryDigit
     EXPECT_TRUE(p->isUnsaved());
 }
 
-TEST_P(PageConventions, AfterSaveLeavingAsksNothing)
+TEST_P(ORV_PAGE_CONVENTIONS, AfterSaveLeavingAsksNothing)
 {
     auto* p = show();
     ASSERT_TRUE(GetParam().firstGrid(p)->typeText(GetParam().typed.col, GetParam().typed.row, "5"));
@@ -205,7 +224,7 @@ TEST_P(PageConventions, AfterSaveLeavingAsksNothing)
     EXPECT_TRUE(loaded(GetParam().next));
 }
 
-TEST_P(PageConventions, PrintIsOneJobWithTheHeadingAndTheGrids)
+TEST_P(ORV_PAGE_CONVENTIONS, PrintIsOneJobWithTheHeadingAndTheGrids)
 {
     auto* p = show();
     ASSERT_TRUE(GetParam().firstGrid(p)->typeText(GetParam().typed.col, GetParam().typed.row, "4321"));
@@ -242,7 +261,7 @@ TEST_P(PageConventions, PrintIsOneJobWithTheHeadingAndTheGrids)
     EXPECT_TRUE(grids[0].texts.join(' ').contains("4321")) << "the grid is printed as shown";
 }
 
-TEST_P(PageConventions, PrintsInItsOwnOrientationAfterAJobOfTheOther)
+TEST_P(ORV_PAGE_CONVENTIONS, PrintsInItsOwnOrientationAfterAJobOfTheOther)
 {
     auto* p = show();
     const print::Orientation own = GetParam().orientation;
@@ -253,7 +272,7 @@ TEST_P(PageConventions, PrintsInItsOwnOrientationAfterAJobOfTheOther)
     EXPECT_EQ(printed->jobs[0].orientation, own);
 }
 
-TEST_P(PageConventions, CancelInThePrinterDialogIsReportedAndPrintsNothing)
+TEST_P(ORV_PAGE_CONVENTIONS, CancelInThePrinterDialogIsReportedAndPrintsNothing)
 {
     if (!GetParam().printerDialog)
         GTEST_SKIP() << "Print Page asks for no printer";
@@ -268,7 +287,7 @@ TEST_P(PageConventions, CancelInThePrinterDialogIsReportedAndPrintsNothing)
     EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Print Routine"));
 }
 
-TEST_P(PageConventions, WithoutThePrinterDialogPrintPagePrintsAtOnceEachTimeAJob)
+TEST_P(ORV_PAGE_CONVENTIONS, WithoutThePrinterDialogPrintPagePrintsAtOnceEachTimeAJob)
 {
     if (GetParam().printerDialog)
         GTEST_SKIP() << "Print Page asks for the printer";
@@ -282,7 +301,7 @@ TEST_P(PageConventions, WithoutThePrinterDialogPrintPagePrintsAtOnceEachTimeAJob
     EXPECT_EQ(printed->jobs.size(), 2u);
 }
 
-TEST_P(PageConventions, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
+TEST_P(ORV_PAGE_CONVENTIONS, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
 {
     auto* p = show();
     ASSERT_TRUE(GetParam().firstGrid(p)->typeText(GetParam().typed.col, GetParam().typed.row, "987"));
@@ -304,7 +323,7 @@ TEST_P(PageConventions, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
     EXPECT_TRUE(lines.contains(GetParam().title)) << lines.join('|').toStdString();
 }
 
-TEST_P(PageConventions, WithoutAConnectionLoadAndSaveAreReported)
+TEST_P(ORV_PAGE_CONVENTIONS, WithoutAConnectionLoadAndSaveAreReported)
 {
     errorReportsExpected = true;
     shell::CloseDatabaseConnection();
@@ -320,7 +339,7 @@ TEST_P(PageConventions, WithoutAConnectionLoadAndSaveAreReported)
     EXPECT_TRUE(p->isUnsaved());
 }
 
-TEST_P(PageConventions, PrintsToAPdfThatReadsBack)
+TEST_P(ORV_PAGE_CONVENTIONS, PrintsToAPdfThatReadsBack)
 {
     if (!testsupport::canReadPdf())
         GTEST_SKIP() << "pdftotext is not installed";

@@ -5,7 +5,9 @@
 // for another site, and what the cells refuse. A test program instantiates
 // it with a row per grid:
 //   INSTANTIATE_TEST_SUITE_P(Section2, PageTable, ::testing::ValuesIn(cases()), ...);
-// Include it in one file of a test program.
+// Include it in one file of a test program, or in several under names of
+// their own (#define ORV_PAGE_TABLE OccupationalPageTable first), as the
+// page conventions allow.
 #include "support/PageTest.h"
 #include "support/TestSupport.h"
 
@@ -14,6 +16,7 @@
 #include "survey/SurveyPage.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QThread>
 #include <csignal>
 #include <functional>
@@ -74,9 +77,9 @@ inline int inChild(const std::function<void()>& body)
     return status;
 }
 
-class PageTable : public pagetest::SiteTest, public ::testing::WithParamInterface<TableCase> {
+class PageTableFixture : public pagetest::SiteTest, public ::testing::WithParamInterface<TableCase> {
 protected:
-    PageTable() : SiteTest(100000001, 100000101) {}
+    PageTableFixture() : SiteTest(100000001, 100000101) {}
 
     forms::Form* showPage()
     {
@@ -143,7 +146,12 @@ protected:
     }
 };
 
-TEST_P(PageTable, EveryTypedCellIsStoredWithItsCodesAndComesBack)
+#ifndef ORV_PAGE_TABLE
+#define ORV_PAGE_TABLE PageTable
+#endif
+class ORV_PAGE_TABLE : public PageTableFixture {};
+
+TEST_P(ORV_PAGE_TABLE, EveryTypedCellIsStoredWithItsCodesAndComesBack)
 {
     const auto& tc = GetParam();
     auto* f = showPage();
@@ -171,7 +179,7 @@ TEST_P(PageTable, EveryTypedCellIsStoredWithItsCodesAndComesBack)
     EXPECT_FALSE(page(f)->isUnsaved());
 }
 
-TEST_P(PageTable, EveryStoredRowFillsItsCellAndRowsOfNoCellAreDropped)
+TEST_P(ORV_PAGE_TABLE, EveryStoredRowFillsItsCellAndRowsOfNoCellAreDropped)
 {
     const auto& tc = GetParam();
     for (std::size_t i = 0; i < tc.mapped.size(); ++i)
@@ -200,7 +208,7 @@ TEST_P(PageTable, EveryStoredRowFillsItsCellAndRowsOfNoCellAreDropped)
     EXPECT_FALSE(got.count(stray));
 }
 
-TEST_P(PageTable, ZeroIsStoredAndEmptiedCellsLoseTheirRow)
+TEST_P(ORV_PAGE_TABLE, ZeroIsStoredAndEmptiedCellsLoseTheirRow)
 {
     const auto& tc = GetParam();
     const survey::Cell zero = tc.open.front(), emptied = tc.open.back();
@@ -225,7 +233,7 @@ TEST_P(PageTable, ZeroIsStoredAndEmptiedCellsLoseTheirRow)
     EXPECT_EQ(g->GetText(emptied.col, emptied.row), "");
 }
 
-TEST_P(PageTable, AStatementFailingMidSaveLeavesEveryTableAsItWas)
+TEST_P(ORV_PAGE_TABLE, AStatementFailingMidSaveLeavesEveryTableAsItWas)
 {
     errorReportsExpected = true;
     const auto& tc = GetParam();
@@ -254,7 +262,7 @@ TEST_P(PageTable, AStatementFailingMidSaveLeavesEveryTableAsItWas)
     EXPECT_EQ(stored().size(), tc.open.size());
 }
 
-TEST_P(PageTable, ASaveKilledPartWayLeavesTheOldRowsAndAFileThatOpens)
+TEST_P(ORV_PAGE_TABLE, ASaveKilledPartWayLeavesTheOldRowsAndAFileThatOpens)
 {
     const auto& tc = GetParam();
     insertRow(tc.codes(tc.open.front()), 40);
@@ -285,7 +293,7 @@ TEST_P(PageTable, ASaveKilledPartWayLeavesTheOldRowsAndAFileThatOpens)
     EXPECT_EQ(stored().size(), tc.open.size());
 }
 
-TEST_P(PageTable, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
+TEST_P(ORV_PAGE_TABLE, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
 {
     const auto& tc = GetParam();
     auto* f = showPage();
@@ -297,15 +305,18 @@ TEST_P(PageTable, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
     round.start();
     typeAll(g, 1001);
     page(f)->cmdSave->click();
-    // The kills fall at several points of the children's rounds, however
-    // long a round of this grid takes on a busy machine.
-    const int roundMs = std::max(20, int(round.elapsed()));
+    // A large grid takes longer to fill and save than the kills below are
+    // spaced for a small one: they spread over as many rounds.
+    const double scale = std::max(1.0, double(round.elapsed()) / 20.0);
     const auto second = snapshotAll();
     ASSERT_NE(first, second);
 
     int saves = 0;  // saves the children finished before they were killed
-    for (int delayMs : {20, 45, 70, 95}) {
-        delayMs = delayMs * roundMs / 20;
+    // On a busy machine a child may not finish its first save by the last
+    // kill: later kills wait longer until one has, a few seconds at most.
+    std::vector<int> delays{20, 45, 70, 95};
+    for (std::size_t k = 0; k < delays.size(); ++k) {
+        const int delayMs = int(delays[k] * scale);
         int done[2];
         ASSERT_EQ(pipe(done), 0);
         const pid_t pid = fork();
@@ -330,11 +341,13 @@ TEST_P(PageTable, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
         close(done[0]);
         const auto now = snapshotAll();
         EXPECT_TRUE(now == first || now == second) << "a mix after a kill at " << delayMs << " ms";
+        if (k + 1 == delays.size() && saves == 0 && delays.back() < 3000)
+            delays.push_back(delays.back() * 2);
     }
     EXPECT_GT(saves, 0) << "no kill fell after a finished save, so none could fall inside one";
 }
 
-TEST_P(PageTable, RowsOfOtherSitesAndYearsAreNeverTouched)
+TEST_P(ORV_PAGE_TABLE, RowsOfOtherSitesAndYearsAreNeverTouched)
 {
     const auto& tc = GetParam();
     const survey::Cell c = tc.open.front();
@@ -355,7 +368,7 @@ TEST_P(PageTable, RowsOfOtherSitesAndYearsAreNeverTouched)
     EXPECT_EQ(stored().size(), tc.open.size());
 }
 
-TEST_P(PageTable, APageLoadedAgainForAnotherSiteStartsFromItsDesignState)
+TEST_P(ORV_PAGE_TABLE, APageLoadedAgainForAnotherSiteStartsFromItsDesignState)
 {
     const auto& tc = GetParam();
     const survey::Cell c = tc.open.front();
@@ -380,7 +393,7 @@ TEST_P(PageTable, APageLoadedAgainForAnotherSiteStartsFromItsDesignState)
     EXPECT_EQ(tc.grid(f)->GetText(c.col, c.row), "81");
 }
 
-TEST_P(PageTable, CellsRefuseWhatTheirTypesRefuse)
+TEST_P(ORV_PAGE_TABLE, CellsRefuseWhatTheirTypesRefuse)
 {
     const auto& tc = GetParam();
     auto* g = tc.grid(showPage());

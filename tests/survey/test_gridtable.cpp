@@ -124,6 +124,29 @@ TEST_F(GridTableTest, RowsWhoseCodesMatchNoCellAreLeftOutAndReadByNarrowsTheMatc
     EXPECT_EQ(g->GetText(2, 5), "31");
 }
 
+TEST_F(GridTableTest, AKeyWrittenOnlyByInsertsStampsTheYearAndPackedRowsComeBackInTheirOrder)
+{
+    insert(0, 9, "nine", 90, Campus, 2011);  // an earlier year: still the site's
+    insert(0, 3, "three", 30);
+    GridTable t("tbl_TestNotes");
+    t.withoutYear()
+        .insertAlso({survey::YearColumn})
+        .packedRows(g.get(), {1, 2, 3},
+                    {{1, {"Note", GridTable::Kind::Text}}, {2, {"LineNo", GridTable::Kind::Number}}})
+        .packedOrder("LineNo");
+    t.load(conn(), site);
+    EXPECT_EQ(g->GetText(1, 1), "three") << "ordered by LineNo, not as stored";
+    EXPECT_EQ(g->GetText(1, 2), "nine");
+
+    g->SetText(1, 3, "five");
+    g->SetText(2, 3, "5");
+    t.save(conn(), site);
+    const auto rs = rows("select Note, SurveyYear from tbl_TestNotes order by LineNo");
+    ASSERT_EQ(rs.size(), 3u) << "the delete took every year of the site";
+    for (const auto& r : rs)
+        EXPECT_EQ(field(r, "SurveyYear").toInt(), 2013) << field(r, "Note").toString().toStdString();
+}
+
 TEST_F(GridTableTest, RowRecordsStoreTheirCellsTogetherAndSkipEmptyRows)
 {
     GridTable t("tbl_TestNotes", {"LineNo"});
