@@ -40,6 +40,8 @@ struct PageCase {
     const char* menuCaption = "Menu";
     const char* loadProcedure = "GetPage Routine";
     const char* saveProcedure = "SavePage Routine";
+    // Which of the printed grids is the first grid, the one typed into.
+    std::size_t typedGridPrinted = 0;
 };
 
 inline void PrintTo(const PageCase& c, std::ostream* os) { *os << c.form; }
@@ -230,7 +232,8 @@ TEST_P(PageConventions, PrintIsOneJobWithTheHeadingAndTheGrids)
         EXPECT_DOUBLE_EQ(grids[i].rect.top(), GetParam().grids[i].top());
         EXPECT_EQ(grids[i].page, 1);
     }
-    EXPECT_TRUE(grids[0].texts.join(' ').contains("4321")) << "the grid is printed as shown";
+    EXPECT_TRUE(grids.at(GetParam().typedGridPrinted).texts.join(' ').contains("4321"))
+        << "the grid is printed as shown";
 }
 
 TEST_P(PageConventions, PrintsInItsOwnOrientationAfterAJobOfTheOther)
