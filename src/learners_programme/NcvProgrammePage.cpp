@@ -79,6 +79,7 @@ NcvProgrammePage::NcvProgrammePage(const Level& level)
 {
     const survey::HeadcountGridSpec spec = gridSpec(level);
     gridNCV = makeGrid(ncvLayout(level));
+    gridNCV->setAccessibleName(QStringLiteral("Table ") + QString::fromLatin1(level.number));
     controlTotal = addControlTotal({level.controlLabel, survey::ControlTotalSpec::registration(level.registrationType),
                                     gridNCV, survey::headcountGrandTotal(spec)});
     Label2 = controlTotal->label();

@@ -143,6 +143,9 @@ frmOtherProgrammes::frmOtherProgrammes()
     gridlevel5 = makeGrid(level5Layout());
     gridNSC = makeGrid(survey::headcountGrid(nscSpec()).build());
     gridAET = makeGrid(aetLayout());
+    gridlevel5->setAccessibleName(QStringLiteral("Table 3.11"));
+    gridNSC->setAccessibleName(QStringLiteral("Table 3.12"));
+    gridAET->setAccessibleName(QStringLiteral("Table 3.13"));
 
     survey::ControlTotal* level5 =
         addControlTotal({QStringLiteral("Control Total: Table 2.5.10: Level 5 and higher Programmes"),

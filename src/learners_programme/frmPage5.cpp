@@ -133,13 +133,17 @@ frmPage5::frmPage5()
     vaSpread1 = addBanner(QStringLiteral("3 DETAILED DATA ENTRY on STUDENTS (NO SUPPLEMENTARY/EXAMINATION STUDENTS "
                                          "SHOULD BE \nCOUNTED ON THIS SURVEY INSTRUMENT IN ANY OF THE TABLES)"),
                           Colours::LightGrey);
-    for (int index : {1, 2, 0})
+    for (int index : {1, 2, 0}) {
         gridFTE[std::size_t(index)] = addGrid(fteLayout(index));
+        gridFTE[std::size_t(index)]->setAccessibleName(
+            QStringLiteral("Table ") + QString::fromLatin1(fteTables()[std::size_t(index)].number));
+    }
     Label2 = addLabel(QStringLiteral("HEADCOUNT ENROLMENT"), true);
     vaSpread2 = addBanner(QStringLiteral("Student registration for REPORT 191: Tables 3.4 - 3.7"), Colours::LightGrey);
     // Its edits mark the page unsaved like the FTE grids', so they are never
     // dropped on leaving without a question.
     gridReport191 = addGrid(survey::headcountGrid(report191Spec()).build());
+    gridReport191->setAccessibleName(QStringLiteral("Table 3.4"));
 
     setFirstCell(gridFTE[1], 4, 3);
     setTwipsSize(13260, 10950);

@@ -86,6 +86,7 @@ frmPage6_1::frmPage6_1()
             addControlTotal({level(t).controlLabel, survey::ControlTotalSpec::registration(t), gridOfType(t),
                              survey::headcountGrandTotal(levelSpec(t))});
         gridArea->addWidget(gridOfType(t));
+        gridOfType(t)->setAccessibleName(QStringLiteral("Table ") + QString::fromLatin1(level(t).number));
         addTable(survey::GridTable(QStringLiteral("tbl_StudentPopulationGroup191"),
                                    {QStringLiteral("ProgrammeRegistrationTypeCD"),
                                     QStringLiteral("VocationalField191CD"), QStringLiteral("PopulationGroupCD"),

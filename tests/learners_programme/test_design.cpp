@@ -61,6 +61,10 @@ TEST_P(Design, LabelsFitTheirCellsAndTheWindowKeepsItsSize)
     for (grid::SurveyGrid* g : GetParam().grids(f)) {
         const QStringList clipped = testsupport::clippedLabels(g);
         EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n").toStdString();
+        // A screen reader names each table by its number.
+        const bool banner = g->MaxRows() == 1;
+        const QString number = g->GetText(1, 1).isEmpty() ? g->GetText(2, 1) : g->GetText(1, 1);
+        EXPECT_EQ(g->accessibleName(), banner ? QString() : "Table " + number);
         // The whole table is in view: the grand total and its colour too.
         EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0) << g->GetText(2, 1).toStdString();
         EXPECT_EQ(g->verticalScrollBar()->maximum(), 0) << g->GetText(2, 1).toStdString();
