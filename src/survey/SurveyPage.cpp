@@ -158,6 +158,11 @@ ControlTotal* SurveyPage::addControlTotal(ControlTotalSpec spec)
         lblLegend->setWordWrap(true);
         lblLegend->setFont(bold);
         lblLegend->setStyleSheet(QStringLiteral("color: %1").arg(Colours::toQColor(Colours::DarkRed).name()));
+        // As wide as the buttons above it, however long: the grids keep the
+        // width of the window.
+        QSizePolicy narrow(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        narrow.setHeightForWidth(true);
+        lblLegend->setSizePolicy(narrow);
         // Below the hints, above the stretch that closes the frame.
         buttonArea->insertWidget(buttonArea->count() - 1, lblLegend);
     }
@@ -284,10 +289,15 @@ QLabel* SurveyPage::addLabel(const QString& text, bool bold, Colours::Bgr colour
     return l;
 }
 
-grid::SurveyGrid* SurveyPage::addBanner(const QString& text)
+grid::SurveyGrid* SurveyPage::addBanner(const QString& text, Colours::Bgr backColour)
 {
     grid::GridLayoutBuilder b(1, 1);
     b.hideHeaders().lockAll().colWidth(1, 124).bold({1, 1, 1, 1}).text(1, 1, text);
+    if (backColour != Colours::White)
+        b.backColor({1, 1, 1, 1}, backColour);
+    // A banner of several lines is as tall as its lines.
+    if (const qsizetype lines = text.count(QLatin1Char('\n')) + 1; lines > 1)
+        b.rowHeight(1, b.layout().defaultRowHeight * double(lines));
     auto* g = new grid::SurveyGrid(b.build(), gridFrame);
     fitHeight(g);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

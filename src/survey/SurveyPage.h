@@ -145,9 +145,10 @@ protected:
     void setPrint(PrintSpec spec);
 
     // Widgets of the grid frame, added below what is there: a label (word
-    // wrapped), a one-cell banner grid, and a page grid.
+    // wrapped), a one-cell banner grid (on white unless said otherwise), and
+    // a page grid.
     QLabel* addLabel(const QString& text, bool bold = false, Colours::Bgr colour = Colours::Black);
-    grid::SurveyGrid* addBanner(const QString& text);
+    grid::SurveyGrid* addBanner(const QString& text, Colours::Bgr backColour = Colours::White);
     grid::SurveyGrid* addGrid(const grid::GridLayout& layout, Marks marks = Marks::Unsaved);
     // A grid placed by the page itself (beside another widget), kept with
     // the others for the design state and the mark.

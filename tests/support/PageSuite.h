@@ -54,6 +54,8 @@ struct PageCase {
     // whose typed cell is stored only beside a line the survey already
     // holds (a qualification placed on line 1).
     void (*seed)(const QString& dbPath, double college, double campus) = nullptr;
+    // Which of the printed grids is the first grid, the one typed into.
+    std::size_t typedGridPrinted = 0;
 };
 
 inline void PrintTo(const PageCase& c, std::ostream* os) { *os << c.form; }
@@ -258,7 +260,8 @@ TEST_P(ORV_PAGE_CONVENTIONS, PrintIsOneJobWithTheHeadingAndTheGrids)
         EXPECT_DOUBLE_EQ(grids[i].rect.top(), GetParam().grids[i].top());
         EXPECT_EQ(grids[i].page, 1);
     }
-    EXPECT_TRUE(grids[0].texts.join(' ').contains("4321")) << "the grid is printed as shown";
+    EXPECT_TRUE(grids.at(GetParam().typedGridPrinted).texts.join(' ').contains("4321"))
+        << "the grid is printed as shown";
 }
 
 TEST_P(ORV_PAGE_CONVENTIONS, PrintsInItsOwnOrientationAfterAJobOfTheOther)

@@ -50,6 +50,10 @@ struct TableCase {
     std::function<bool(const Codes&)> owns = {};
     // Whether a typed 0 is stored (false: only counts that are not 0).
     bool storesZero = true;
+    // A number with more decimals than the open cells take.
+    const char* tooFine = "1.5";
+    // The procedure text of the page's save errors.
+    const char* saveProcedure = "SavePage Routine";
 };
 
 inline void PrintTo(const TableCase& c, std::ostream* os) { *os << c.label; }
@@ -195,9 +199,12 @@ TEST_P(ORV_PAGE_TABLE, EveryStoredRowFillsItsCellAndRowsOfNoCellAreDropped)
     for (std::size_t i = 0; i < tc.mapped.size(); ++i)
         EXPECT_EQ(g->GetText(tc.mapped[i].col, tc.mapped[i].row), QString::number(i + 1))
             << "cell " << tc.mapped[i].col << "," << tc.mapped[i].row;
+    // Totals are left out: a sum of the mapped values may come to the same.
     for (int r = 1; r <= g->MaxRows(); ++r)
         for (int c = 1; c <= g->MaxCols(); ++c)
-            EXPECT_FALSE(g->GetText(c, r) == "555" || g->GetText(c, r) == "556") << c << "," << r;
+            if (!g->gridLayout().formulas.count({c, r})) {
+                EXPECT_FALSE(g->GetText(c, r) == "555" || g->GetText(c, r) == "556") << c << "," << r;
+            }
     EXPECT_FALSE(page(f)->isUnsaved()) << "loading sets no mark";
 
     // Saving unchanged stores every mapped cell again (locked ones too) and
@@ -240,11 +247,14 @@ TEST_P(ORV_PAGE_TABLE, AStatementFailingMidSaveLeavesEveryTableAsItWas)
     insertRow(tc.codes(tc.open.front()), 40);
     insertRow(tc.codes(tc.open.back()), 41);
     auto* f = showPage();
-    typeAll(tc.grid(f));  // the 7th cell holds 7
+    typeAll(tc.grid(f));  // the n-th cell holds n
     const auto before = snapshotAll();
-    testsupport::execute(dbPath, QString("CREATE TRIGGER boom BEFORE INSERT ON %1 WHEN NEW.Quantity = 7 "
+    // The 7th cell's row fails, or the last one's in a smaller grid.
+    const int failing = std::min(7, int(tc.open.size()));
+    testsupport::execute(dbPath, QString("CREATE TRIGGER boom BEFORE INSERT ON %1 WHEN NEW.Quantity = %2 "
                                          "BEGIN SELECT RAISE(ABORT, 'boom'); END")
-                                     .arg(tc.table));
+                                     .arg(tc.table)
+                                     .arg(failing));
     page(f)->cmdSave->click();
 
     EXPECT_EQ(snapshotAll(), before);
@@ -253,7 +263,7 @@ TEST_P(ORV_PAGE_TABLE, AStatementFailingMidSaveLeavesEveryTableAsItWas)
     EXPECT_TRUE(boxes.shown[0].title.startsWith("Error : ")) << boxes.shown[0].title.toStdString();
     EXPECT_TRUE(boxes.shown[0].text.contains("boom"));
     EXPECT_TRUE(boxes.shown[0].text.contains(QString("Location: ") + tc.form));
-    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: SavePage Routine"));
+    EXPECT_TRUE(boxes.shown[0].text.contains(QString("Procedure: ") + tc.saveProcedure));
 
     // Once the cause is gone the same page saves.
     testsupport::execute(dbPath, "DROP TRIGGER boom");
@@ -305,8 +315,9 @@ TEST_P(ORV_PAGE_TABLE, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
     round.start();
     typeAll(g, 1001);
     page(f)->cmdSave->click();
-    // A large grid takes longer to fill and save than the kills below are
-    // spaced for a small one: they spread over as many rounds.
+    // The kills fall at fixed times or, for a grid whose round of typing
+    // and saving takes longer (a large grid, a busy machine), at times that
+    // grow with one round, so that some fall after a finished save.
     const double scale = std::max(1.0, double(round.elapsed()) / 20.0);
     const auto second = snapshotAll();
     ASSERT_NE(first, second);
@@ -411,7 +422,7 @@ TEST_P(ORV_PAGE_TABLE, CellsRefuseWhatTheirTypesRefuse)
         EXPECT_EQ(g->GetText(c.col, c.row), good);
     }
     ASSERT_TRUE(g->typeText(c.col, c.row, ""));
-    for (const char* bad : {tc.belowMin, tc.aboveMax, "abc", "1.5", "'; DELETE FROM tbl_StaffCount; --"})
+    for (const char* bad : {tc.belowMin, tc.aboveMax, "abc", tc.tooFine, "'; DELETE FROM tbl_StaffCount; --"})
         EXPECT_FALSE(g->typeText(c.col, c.row, bad)) << bad;
     EXPECT_EQ(g->GetText(c.col, c.row), "");
 }
