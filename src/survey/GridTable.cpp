@@ -90,6 +90,16 @@ GridTable& GridTable::withoutYear()
     return *this;
 }
 
+GridTable& GridTable::insertAlso(const QStringList& columns)
+{
+    for (const QString& c : columns) {
+        keyColumns_.removeIf([&](const QString& k) { return k.compare(c, Qt::CaseInsensitive) == 0; });
+        if (!insertOnly_.contains(c, Qt::CaseInsensitive))
+            insertOnly_ << c;
+    }
+    return *this;
+}
+
 GridTable& GridTable::keyedBy(const QString& column)
 {
     if (!keyColumns_.contains(column, Qt::CaseInsensitive))
@@ -126,19 +136,20 @@ GridTable& GridTable::cells(grid::SurveyGrid* g, const std::vector<Cell>& order,
 {
     const auto columns = std::make_shared<const std::vector<ValueColumn>>(1, cellValue_);
     for (const Cell& cell : order)
-        slots_.push_back({g, codes(cell.col, cell.row), {cell}, columns});
+        slots_.push_back({g, codes(cell.col, cell.row), {cell}, columns, {}});
     return *this;
 }
 
 GridTable& GridTable::rows(grid::SurveyGrid* g, const std::vector<int>& rows,
-                           const std::vector<std::pair<int, ValueColumn>>& columns, const CodesOfRow& codes)
+                           const std::vector<std::pair<int, ValueColumn>>& columns, const CodesOfRow& codes,
+                           KeepRow keep)
 {
     auto set = std::make_shared<std::vector<ValueColumn>>();
     for (const auto& entry : columns)
         set->push_back(entry.second);
     const std::shared_ptr<const std::vector<ValueColumn>> valueColumns = std::move(set);
     for (int r : rows) {
-        Slot s{g, codes(r), {}, valueColumns};
+        Slot s{g, codes(r), {}, valueColumns, keep};
         for (const auto& entry : columns)
             s.cells.push_back({entry.first, r});
         slots_.push_back(std::move(s));
@@ -281,7 +292,8 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
 
     // One insert text per value-column set, built once per save.
     std::unordered_map<const std::vector<ValueColumn>*, QString> inserts;
-    const QStringList head = keyColumns_ + codeColumns_;
+    const QStringList written = keyColumns_ + insertOnly_;
+    const QStringList head = written + codeColumns_;
     auto insertFor = [&](const std::vector<ValueColumn>* columns) -> const QString& {
         auto it = inserts.find(columns);
         if (it != inserts.end())
@@ -292,7 +304,7 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
                 names << vc.name;
         return inserts.emplace(columns, insertText(table_, names)).first->second;
     };
-    const db::Params key = keys.params(keyColumns_);
+    const db::Params key = keys.params(written);
 
     int inserted = 0;
     for (const Slot& s : slots_) {
@@ -302,7 +314,7 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
             texts << s.grid->GetText(cell.col, cell.row);
             any = any || !texts.back().isEmpty();
         }
-        if (!any)
+        if (s.keep ? !s.keep(texts) : !any)
             continue;
         db::Params p = key;
         for (const QVariant& code : s.codes)
@@ -321,11 +333,11 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
 void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) const
 {
     const Packed& p = *packed_;
-    QStringList names = keyColumns_;
+    QStringList names = keyColumns_ + insertOnly_;
     for (const auto& [col, vc] : p.columns)
         names << vc.name;
     const QString sql = insertText(table_, names);
-    const db::Params key = keys.params(keyColumns_);
+    const db::Params key = keys.params(keyColumns_ + insertOnly_);
     for (int r : p.rows) {
         QStringList texts;
         for (const auto& [col, vc] : p.columns)

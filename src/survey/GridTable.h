@@ -70,6 +70,11 @@ public:
 
     // The table has no SurveyYear key: rows of every year of the site go.
     GridTable& withoutYear();
+    // Key columns that every insert writes but the load and the delete leave
+    // out of their condition: the rows of every value of those columns are
+    // read and replaced (a staff member's teaching fields, whatever site
+    // stored them, go and come back under the current site).
+    GridTable& insertAlso(const QStringList& columns);
     // A further key column whose value the page supplies at each load and
     // save (a staff page's IDnumber).
     GridTable& keyedBy(const QString& column);
@@ -86,17 +91,21 @@ public:
 
     // One slot per cell of `order`, its value in the value column.
     GridTable& cells(grid::SurveyGrid* g, const std::vector<Cell>& order, const CodesOfCell& codes);
+    // Whether a row is stored, from the texts of its value cells in order.
+    using KeepRow = std::function<bool(const QStringList& texts)>;
+
     // One slot per grid row of `rows`, a value column per entry of `columns`
-    // (the cell in that column of the row). Rows whose value cells are all
-    // empty store nothing.
+    // (the cell in that column of the row). A row is stored when `keep` says
+    // so (default: any of its value cells holds text). A value column
+    // without a name is a mark: a stored row ticks it, and keep may read it.
     GridTable& rows(grid::SurveyGrid* g, const std::vector<int>& rows,
-                    const std::vector<std::pair<int, ValueColumn>>& columns, const CodesOfRow& codes);
+                    const std::vector<std::pair<int, ValueColumn>>& columns, const CodesOfRow& codes,
+                    KeepRow keep = {});
 
     // Packed rows: each grid row of `rows` holds one stored record, its
     // cells in `columns`. A row is stored when `keep` says so (default: any
     // of its cells holds text); the stored records come back from the top
     // in the order they were stored.
-    using KeepRow = std::function<bool(const QStringList& texts)>;
     GridTable& packedRows(grid::SurveyGrid* g, const std::vector<int>& rows,
                           const std::vector<std::pair<int, ValueColumn>>& columns, KeepRow keep = {});
     // Said when a load finds more records than packed rows (shown, stored);
@@ -130,6 +139,7 @@ private:
         Codes codes;
         std::vector<Cell> cells;  // one per value column of its group
         std::shared_ptr<const std::vector<ValueColumn>> columns;
+        KeepRow keep;             // empty: any value cell holds text
     };
     struct Packed {
         grid::SurveyGrid* grid = nullptr;
@@ -148,6 +158,7 @@ private:
     QStringList readColumns_;
     std::vector<int> readIndex_;  // indexes into codeColumns_
     QStringList keyColumns_;
+    QStringList insertOnly_;  // key columns written by inserts alone
     QString condition_;
     db::Params conditionParams_;
     ValueColumn cellValue_{QStringLiteral("Quantity"), Kind::Number};
