@@ -295,18 +295,16 @@ bool SubjectPicker::trap(const QString& procedure, const std::function<void()>& 
 
 int SubjectPicker::listSubjects(const QString& sql, const db::Params& params)
 {
-    shell::OpenDatabaseConnection();
     db::Recordset rs;
-    rs.Open(sql, shell::SurveyConnection(), params);
-    cboSubject->clearChoices();
-    int found = 0;
-    for (; !rs.AtEOF(); rs.MoveNext(), ++found)
-        cboSubject->addChoice(subjectText(rs.Field(QStringLiteral("subjectcode")),
-                                          rs.Field(QStringLiteral("description")),
-                                          rs.Field(QStringLiteral("programme"))),
-                              rs.Field(QStringLiteral("subjectid")));
+    rs.Open(sql, survey::openConnection(), params);
+    survey::ChoiceCombo::Choices found;
+    for (; !rs.AtEOF(); rs.MoveNext())
+        found.emplace_back(subjectText(rs.Field(QStringLiteral("subjectcode")), rs.Field(QStringLiteral("description")),
+                                       rs.Field(QStringLiteral("programme"))),
+                           rs.Field(QStringLiteral("subjectid")));
     rs.Close();
-    return found;
+    cboSubject->setChoices(found);
+    return int(found.size());
 }
 
 void SubjectPicker::FillSubjectCombo(const QString& programme)

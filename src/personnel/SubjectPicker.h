@@ -149,8 +149,7 @@ public:
     // The combo lists the subjects of a programme, by name; nothing is picked.
     void FillSubjectCombo(const QString& programme);
     // Lists the subjects whose code begins with the text (byCode) or whose
-    // name holds it, in the order stored, on a connection of its own.
-    // Returns how many it found.
+    // name holds it, in the order stored. Returns how many it found.
     int findSubjects(const QString& text, bool byCode);
     // Search: the subjects found, the first of them picked at once.
     void cmdGo_Click();
@@ -164,8 +163,8 @@ public:
     void reset();
 
 private:
-    // On a new connection: the combo lists the rows of the query, nothing
-    // chosen. Returns how many.
+    // The combo lists the rows of the query, nothing chosen; on the open
+    // connection, or a new one when none is open. Returns how many.
     int listSubjects(const QString& sql, const db::Params& params);
     QString GetSubjectCode(const QVariant& subjectId) const;
     bool trap(const QString& procedure, const std::function<void()>& body) const;

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 
 namespace survey {
 
@@ -23,6 +24,7 @@ ChoiceCombo::ChoiceCombo(QWidget* parent) : QComboBox(parent)
     setEditable(false);
     setCurrentIndex(-1);
     view()->installEventFilter(this);
+    design_ = palette();
 }
 
 void ChoiceCombo::addChoice(const QString& text, const QVariant& data)
@@ -39,6 +41,23 @@ void ChoiceCombo::clearChoices()
     clear();
 }
 
+void ChoiceCombo::setChoices(const Choices& choices)
+{
+    const QSignalBlocker quiet(this);
+    clear();
+    // One insertion for the whole list: a search may list thousands.
+    QList<QStandardItem*> items;
+    items.reserve(qsizetype(choices.size()));
+    for (const auto& [text, data] : choices) {
+        auto* item = new QStandardItem(text);
+        item->setData(data, Qt::UserRole);
+        items << item;
+    }
+    if (auto* m = qobject_cast<QStandardItemModel*>(model()))
+        m->invisibleRootItem()->appendRows(items);
+    setCurrentIndex(-1);
+}
+
 void ChoiceCombo::choose(int index)
 {
     const QSignalBlocker quiet(this);
@@ -47,14 +66,16 @@ void ChoiceCombo::choose(int index)
 
 void ChoiceCombo::setBackColor(Colours::Bgr colour)
 {
-    back_ = colour;
-    if (colour == Colours::ButtonFace) {
-        setStyleSheet(QString());
+    if (colour == back_)
         return;
-    }
-    // A style draws the box's own colour only when its frame is styled too.
-    setStyleSheet(QStringLiteral("QComboBox { background-color: %1; border: 1px solid #7a7a7a; padding: 1px 4px; }")
-                      .arg(Colours::toQColor(colour).name()));
+    back_ = colour;
+    // Through the palette, not a style sheet: a search changes the colour
+    // twice, and a style sheet polishes the box again each time.
+    QPalette pal = design_;
+    if (colour != Colours::ButtonFace)
+        for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
+            pal.setColor(role, Colours::toQColor(colour));
+    setPalette(pal);
 }
 
 void ChoiceCombo::showPopup()

@@ -8,8 +8,11 @@
 #include "platform/Colours.h"
 
 #include <QComboBox>
+#include <QPalette>
 #include <QString>
 #include <QVariant>
+#include <utility>
+#include <vector>
 
 namespace survey {
 
@@ -22,6 +25,9 @@ public:
     void addChoice(const QString& text, const QVariant& data = {});
     // Empties the list; nothing is chosen.
     void clearChoices();
+    // The list becomes these items (text, data) in one go; nothing is chosen.
+    using Choices = std::vector<std::pair<QString, QVariant>>;
+    void setChoices(const Choices& choices);
     // Chooses an item from code without raising the selection signals.
     void choose(int index);
 
@@ -39,6 +45,7 @@ protected:
 
 private:
     Colours::Bgr back_ = Colours::ButtonFace;
+    QPalette design_;
 };
 
 } // namespace survey

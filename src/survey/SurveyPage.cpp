@@ -186,6 +186,14 @@ bool SurveyPage::trap(const QString& procedure, const std::function<void()>& bod
     return trapErrors(QString(formName()), procedure, body);
 }
 
+db::Connection& openConnection()
+{
+    auto& c = shell::ctx();
+    if (!c.SurveyConnection || !c.SurveyConnection->isOpen() || c.SurveyConnection->path() != c.DatabasePath)
+        shell::OpenDatabaseConnection();
+    return shell::SurveyConnection();
+}
+
 bool trapErrors(const QString& location, const QString& procedure, const std::function<void()>& body)
 {
     try {

@@ -232,6 +232,13 @@ private:
     std::optional<std::pair<QString, db::Params>> shown_;
 };
 
+// The connection to the survey database in use: the open one when it is
+// open to that database, else a new one (OpenDatabaseConnection, which
+// reports its own failure; the caller's statement then fails into its trap).
+// For steps that would open a connection of their own at every call, such
+// as a search run at each key, where a new one costs more than the search.
+db::Connection& openConnection();
+
 // Runs body; a platform or database error is reported with the window's
 // name as the location, the error's description, the procedure text and its
 // number. Returns whether body completed. The trap of every page, and of

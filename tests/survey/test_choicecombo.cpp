@@ -29,12 +29,21 @@ TEST(ChoiceCombo, ItemsAreChosenOnlyFromTheListAndCodeChoicesRaiseNothing)
 
     combo.choose(2);
     EXPECT_EQ(combo.currentIndex(), 2);
+    combo.setChoices({{"Accounting", 71}, {"Geography", 83}});
+    EXPECT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.currentIndex(), -1) << "a new list chooses none";
+    EXPECT_EQ(combo.itemText(1), "Geography");
+    EXPECT_EQ(combo.itemData(1).toInt(), 83);
+    combo.choose(1);
+    EXPECT_EQ(combo.currentText(), "Geography");
     combo.clearChoices();
     EXPECT_EQ(combo.count(), 0);
     EXPECT_EQ(changed.count(), 0) << "code changed the choice without a signal";
 
+    const QColor face = combo.palette().color(QPalette::Button);
     combo.setBackColor(Colours::Yellow);
     EXPECT_EQ(combo.BackColor(), Colours::Yellow);
+    EXPECT_EQ(combo.palette().color(QPalette::Button), Colours::toQColor(Colours::Yellow));
     combo.setBackColor(Colours::ButtonFace);
-    EXPECT_TRUE(combo.styleSheet().isEmpty());
+    EXPECT_EQ(combo.palette().color(QPalette::Button), face) << "back to the style's own colour";
 }
