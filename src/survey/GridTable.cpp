@@ -99,8 +99,10 @@ GridTable& GridTable::keyedBy(const QString& column)
 
 GridTable& GridTable::insertAlso(const QStringList& keyColumns)
 {
-    for (const QString& column : keyColumns)
+    for (const QString& column : keyColumns) {
+        keyColumns_.removeIf([&](const QString& k) { return k.compare(column, Qt::CaseInsensitive) == 0; });
         insertAlso(column, column);
+    }
     return *this;
 }
 
@@ -151,19 +153,20 @@ GridTable& GridTable::cells(grid::SurveyGrid* g, const std::vector<Cell>& order,
 {
     const auto columns = std::make_shared<const std::vector<ValueColumn>>(1, cellValue_);
     for (const Cell& cell : order)
-        slots_.push_back({g, codes(cell.col, cell.row), {cell}, columns});
+        slots_.push_back({g, codes(cell.col, cell.row), {cell}, columns, {}});
     return *this;
 }
 
 GridTable& GridTable::rows(grid::SurveyGrid* g, const std::vector<int>& rows,
-                           const std::vector<std::pair<int, ValueColumn>>& columns, const CodesOfRow& codes)
+                           const std::vector<std::pair<int, ValueColumn>>& columns, const CodesOfRow& codes,
+                           KeepRow keep)
 {
     auto set = std::make_shared<std::vector<ValueColumn>>();
     for (const auto& entry : columns)
         set->push_back(entry.second);
     const std::shared_ptr<const std::vector<ValueColumn>> valueColumns = std::move(set);
     for (int r : rows) {
-        Slot s{g, codes(r), {}, valueColumns};
+        Slot s{g, codes(r), {}, valueColumns, keep};
         for (const auto& entry : columns)
             s.cells.push_back({entry.first, r});
         slots_.push_back(std::move(s));
@@ -339,7 +342,7 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
             const QString& t = texts.back();
             any = any || (nonZeroOnly_ ? platform::leadingNumber(t) != 0 : !t.isEmpty());
         }
-        if (!any)
+        if (s.keep ? !s.keep(texts) : !any)
             continue;
         db::Params p = key;
         for (const QVariant& code : s.codes)

@@ -90,23 +90,31 @@ public:
     // which no load or delete reads (the year a row was stored in, on a
     // table whose rows belong to the site whatever their year).
     GridTable& insertAlso(const QString& column, const QString& keyColumn);
-    // The same for key columns written under their own names: the survey
-    // year of a table whose rows of every year are the site's (withoutYear).
+    // Key columns that every insert writes under their own names but the
+    // load and the delete leave out of their condition: the rows of every
+    // value of those columns are read and replaced (the survey year of a
+    // table whose rows of every year are the site's; a staff member's
+    // teaching fields, whatever site stored them, come back and go under
+    // the current site).
     GridTable& insertAlso(const QStringList& keyColumns);
 
     // One slot per cell of `order`, its value in the value column.
     GridTable& cells(grid::SurveyGrid* g, const std::vector<Cell>& order, const CodesOfCell& codes);
+    // Whether a row is stored, from the texts of its value cells in order.
+    using KeepRow = std::function<bool(const QStringList& texts)>;
+
     // One slot per grid row of `rows`, a value column per entry of `columns`
-    // (the cell in that column of the row). Rows whose value cells are all
-    // empty store nothing.
+    // (the cell in that column of the row). A row is stored when `keep` says
+    // so (default: any of its value cells holds text). A value column
+    // without a name is a mark: a stored row ticks it, and keep may read it.
     GridTable& rows(grid::SurveyGrid* g, const std::vector<int>& rows,
-                    const std::vector<std::pair<int, ValueColumn>>& columns, const CodesOfRow& codes);
+                    const std::vector<std::pair<int, ValueColumn>>& columns, const CodesOfRow& codes,
+                    KeepRow keep = {});
 
     // Packed rows: each grid row of `rows` holds one stored record, its
     // cells in `columns`. A row is stored when `keep` says so (default: any
     // of its cells holds text); the stored records come back from the top
     // in the order they were stored.
-    using KeepRow = std::function<bool(const QStringList& texts)>;
     GridTable& packedRows(grid::SurveyGrid* g, const std::vector<int>& rows,
                           const std::vector<std::pair<int, ValueColumn>>& columns, KeepRow keep = {});
     // The packed records come back ordered by this column of the table
@@ -143,6 +151,7 @@ private:
         Codes codes;
         std::vector<Cell> cells;  // one per value column of its group
         std::shared_ptr<const std::vector<ValueColumn>> columns;
+        KeepRow keep;             // empty: any value cell holds text
     };
     struct Packed {
         grid::SurveyGrid* grid = nullptr;

@@ -73,9 +73,9 @@ const std::vector<Page>& staffPages()
         {"frmEducatorData", "4.1 - 4.24", false, false},
         {"frmLecQualifications1", "4.25", false, false},
         {"frmLecQualifications2", "4.25 - 4.27", false, false},
-        {"frmEducatorTeaching1", "4.28", false, false},
-        {"frmEducatorTeaching", "4.29 - 4.30", false, false},
-        {"frmEducatorTeaching2", "4.31 - 4.32", false, false},
+        {"frmEducatorTeaching1", "4.28", false, true},
+        {"frmEducatorTeaching", "4.29 - 4.30", false, true},
+        {"frmEducatorTeaching2", "4.31 - 4.32", false, true},
     };
     return list;
 }

@@ -186,6 +186,14 @@ void SurveyPage::clearUnsaved()
 
 bool SurveyPage::isUnsaved() const { return cmdSave && cmdSave->isYellow(); }
 
+db::Connection& openConnection()
+{
+    auto& c = shell::ctx();
+    if (!c.SurveyConnection || !c.SurveyConnection->isOpen() || c.SurveyConnection->path() != c.DatabasePath)
+        shell::OpenDatabaseConnection();
+    return shell::SurveyConnection();
+}
+
 bool trapErrors(const QString& location, const QString& procedure, const std::function<void()>& body)
 {
     try {
@@ -257,12 +265,14 @@ bool SurveyPage::leave(const Leave& where)
     if (where.target.isEmpty() || !forms::Registry::instance().has(where.target))
         return false;
     const Leave to = where;  // leaving destroys this window
-    if (to.asks) {
-        if (!shell::LeaveForm(cmdSave, this))
+    if (to.asks && !shell::MayLeaveUnsaved(cmdSave))
+        return false;
+    if (to.handOver) {
+        forms::Form* target = forms::form(to.target);
+        if (!target || !to.handOver(*target))
             return false;
-    } else {
-        Unload();
     }
+    Unload();
     if (to.toMenu)
         shell::ctx().EditMode = QStringLiteral("Edit");
     forms::showForm(to.target);
@@ -364,7 +374,9 @@ void SurveyPage::resetToDesign()
 void SurveyPage::Printpage()
 {
     printJob([this] {
-        printHeading(print_.emisLabel, print_.title);
+        const QString first = print_.firstLine ? print_.firstLine()
+                                               : print_.emisLabel + shell::emisText(shell::ctx().CampusEmis);
+        printHeadingLines(first, print_.title, print_.firstLineX);
         for (const PrintedGrid& g : print_.grids)
             drawGrid(g.grid, g.left, g.top);
     });
@@ -372,13 +384,18 @@ void SurveyPage::Printpage()
 
 void SurveyPage::printHeading(const QString& emisLabel, const QString& title)
 {
+    printHeadingLines(emisLabel + shell::emisText(shell::ctx().CampusEmis), title, 500);
+}
+
+void SurveyPage::printHeadingLines(const QString& firstLine, const QString& title, double firstX)
+{
     auto& p = print::printer();
     p.FontSize = 12;
     p.FontBold = true;
     p.FontName = QStringLiteral("Times New Roman");
-    p.CurrentX = 500;
+    p.CurrentX = firstX;
     p.CurrentY = 130;
-    p.Print(emisLabel + shell::emisText(shell::ctx().CampusEmis));
+    p.Print(firstLine);
     p.Print();
     p.CurrentX = 500;
     p.Print(title);

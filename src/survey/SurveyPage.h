@@ -33,10 +33,14 @@ namespace survey {
 // Where a button leads: the window it shows, whether LeaveForm asks first
 // when the page holds unsaved answers, and whether it is the main menu
 // (which then opens in Edit mode). An empty target: the button stays put.
+// handOver, when set, is given the target (loaded, not yet shown) before
+// this page closes: a staff page passes its key on. Its false keeps this
+// page open and shows nothing.
 struct Leave {
     QString target;
     bool asks = true;
     bool toMenu = false;
+    std::function<bool(forms::Form& target)> handOver = {};
 };
 
 // The buttons of the right frame, by caption; an empty caption means the
@@ -85,6 +89,11 @@ struct PrintSpec {
     std::vector<PrintedGrid> grids;
     print::Orientation orientation = print::Portrait;
     bool errorsReachCaller = false;
+    // The heading's first line when it is more than the label and the
+    // campus EMIS number (a staff page adds the staff member's ID), read
+    // at each print, and where that line starts.
+    std::function<QString()> firstLine = {};
+    double firstLineX = 500;
 };
 
 class SurveyPage : public forms::Form, public virtual UnseenPage {
@@ -198,6 +207,8 @@ protected:
     // y 130 the label and the campus EMIS number, an empty line, at x 500 the
     // title line, an empty line, bold off.
     void printHeading(const QString& emisLabel, const QString& title);
+    // The same with a first line of the page's own, starting at firstX.
+    void printHeadingLines(const QString& firstLine, const QString& title, double firstX);
     // Draws page 1 of a grid at left, top down to the printer's width/height.
     void drawGrid(const grid::SurveyGrid* g, double left, double top);
 
@@ -240,10 +251,17 @@ private:
     std::optional<std::pair<QString, db::Params>> shown_;
 };
 
+// The connection to the survey database in use: the open one when it is
+// open to that database, else a new one (OpenDatabaseConnection, which
+// reports its own failure; the caller's statement then fails into its trap).
+// For steps that would open a connection of their own at every call, such
+// as a search run at each key, where a new one costs more than the search.
+db::Connection& openConnection();
+
 // Runs body; a platform or database error is reported with the window's
-// name (location), the error's description, the procedure text and its
+// name as the location, the error's description, the procedure text and its
 // number. Returns whether body completed. The trap of every page, and of
-// the tool's dialogs that are no page.
+// the windows that are no pages (a dialog over a page).
 bool trapErrors(const QString& location, const QString& procedure, const std::function<void()>& body);
 
 // A table's title row: its number in (col, 1) and its heading beside it,

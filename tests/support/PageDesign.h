@@ -12,7 +12,8 @@
 namespace testsupport {
 
 // The design labels of a grid that do not fit their cell or merged block,
-// word-wrapped, on screen or on paper: "(col,row) on ...: text".
+// word-wrapped, on screen or on paper: "(col,row) on ...: text". Labels in
+// hidden rows or columns are not shown, so never clipped.
 inline QStringList clippedLabels(const grid::SurveyGrid* g)
 {
     // The print draws in twips with the grid font at 8 points (160 twips)

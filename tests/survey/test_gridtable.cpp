@@ -176,6 +176,48 @@ TEST_F(GridTableTest, RowRecordsStoreTheirCellsTogetherAndSkipEmptyRows)
     EXPECT_EQ(fresh.GetText(1, 3), "");
 }
 
+TEST_F(GridTableTest, AMarkDecidesWhichRowsAreStoredAndInsertOnlyKeysReadEverySite)
+{
+    // Column 1 a mark, 2 and 3 figures; rows keyed by the year alone, the
+    // site written by each insert.
+    grid::GridLayoutBuilder b(3, 3);
+    b.check({1, 1, 1, 3}).number({2, 1, 3, 3}, 0, 9999);
+    grid::SurveyGrid marks(b.build());
+    const auto table = [&](grid::SurveyGrid* on) {
+        GridTable t("tbl_TestNotes", {"LineNo"});
+        t.insertAlso({survey::CollegeColumn, survey::CampusColumn})
+            .rows(on, {1, 2, 3},
+                  {{1, {QString(), GridTable::Kind::Text}}, {2, {"Quantity", GridTable::Kind::NumberOrZero}},
+                   {3, {"Hours", GridTable::Kind::NumberOrZero}}},
+                  [](int r) -> GridTable::Codes { return {r}; },
+                  [](const QStringList& t) { return t[0] == "1"; });
+        return t;
+    };
+    insert(9, 2, {}, 40, Campus + 1);        // stored by another campus: read and replaced
+    insert(9, 3, {}, 50, Campus + 1, 2012);  // another year: never touched
+    table(&marks).load(conn(), site);
+    EXPECT_EQ(marks.GetText(1, 2), "1") << "a stored row ticks its mark";
+    EXPECT_EQ(marks.GetText(2, 2), "40");
+    EXPECT_EQ(marks.GetText(1, 3), "");
+
+    marks.SetText(2, 1, "7");  // figures without the mark are not stored
+    marks.SetText(1, 3, 1);    // a mark without figures stores zeros
+    table(&marks).save(conn(), site);
+    const auto rs = rows("select CollegeEmisNumber, CampusEmisNumber, SurveyYear, LineNo, Quantity, Hours "
+                         "from tbl_TestNotes order by SurveyYear, LineNo");
+    ASSERT_EQ(rs.size(), 3u);
+    EXPECT_EQ(field(rs[0], "SurveyYear").toInt(), 2012);
+    for (std::size_t i = 1; i < rs.size(); ++i) {
+        EXPECT_EQ(field(rs[i], "CampusEmisNumber").toDouble(), Campus) << "written under the current site";
+        EXPECT_EQ(field(rs[i], "CollegeEmisNumber").toDouble(), College);
+    }
+    EXPECT_EQ(field(rs[1], "LineNo").toInt(), 2);
+    EXPECT_EQ(field(rs[1], "Quantity").toInt(), 40);
+    EXPECT_EQ(field(rs[2], "LineNo").toInt(), 3);
+    EXPECT_EQ(field(rs[2], "Quantity").toInt(), 0);
+    EXPECT_EQ(field(rs[2], "Hours").toInt(), 0);
+}
+
 class TextValue : public GridTableTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(TextValue, SurvivesSaveAndLoadUnchanged)
