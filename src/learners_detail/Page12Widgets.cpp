@@ -82,28 +82,6 @@ bool QualificationSearchCombo::eventFilter(QObject* watched, QEvent* e)
     return QComboBox::eventFilter(watched, e);
 }
 
-PickOnlyCombo::PickOnlyCombo(QWidget* parent) : QComboBox(parent)
-{
-    setEditable(false);
-    view()->installEventFilter(this);
-}
-
-void PickOnlyCombo::keyPressEvent(QKeyEvent* e)
-{
-    if (!typedCharacter(e).isNull()) {
-        e->accept();
-        return;
-    }
-    QComboBox::keyPressEvent(e);
-}
-
-bool PickOnlyCombo::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == view() && e->type() == QEvent::KeyPress && !typedCharacter(static_cast<QKeyEvent*>(e)).isNull())
-        return true;
-    return QComboBox::eventFilter(watched, e);
-}
-
 namespace {
 
 class KeyWatch : public QObject {

@@ -36,18 +36,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
-// A combo box that is chosen from its list only: typed characters are
-// discarded, closed or dropped down. It starts with nothing chosen.
-class PickOnlyCombo : public QComboBox {
-    Q_OBJECT
-public:
-    explicit PickOnlyCombo(QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-};
-
 // The character a key types, when it types one the search or the block
 // take: printable, below 127, without Ctrl or Alt; a null QChar otherwise.
 QChar typedCharacter(const QKeyEvent* e);

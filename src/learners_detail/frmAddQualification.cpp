@@ -1,5 +1,7 @@
 #include "learners_detail/frmAddQualification.h"
 
+#include "survey/ChoiceCombo.h"
+
 #include "platform/db/Recordset.h"
 #include "shell/CaptureContext.h"
 #include "shell/CodeLists.h"
@@ -51,7 +53,7 @@ frmAddQualification::frmAddQualification() : forms::Form(QStringLiteral("frmAddQ
     outer->addWidget(Frame1);
 
     Label1 = new QLabel(QStringLiteral("Select the NQF Field:"), Frame1);
-    cboField = new PickOnlyCombo(Frame1);
+    cboField = new survey::ChoiceCombo(Frame1);
     for (int i = 0; i < fieldNames().size(); ++i)
         cboField->addItem(fieldNames()[i], i + 1);
     cboField->setCurrentIndex(-1);

@@ -2,6 +2,7 @@
 // The dialog that adds a registered occupational qualification missing from
 // the list of table 3.14 to lst_OccupationalQualification.
 #include "learners_detail/Page12Widgets.h"
+#include "survey/ChoiceCombo.h"
 #include "platform/forms/Form.h"
 
 #include <QFrame>
@@ -22,7 +23,7 @@ public:
 
     QFrame* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
-    PickOnlyCombo* cboField = nullptr;
+    survey::ChoiceCombo* cboField = nullptr;
     QLabel* Label2 = nullptr;
     QLineEdit* txtNQFID = nullptr;
     QLabel* Label3 = nullptr;
