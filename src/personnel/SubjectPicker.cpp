@@ -20,6 +20,15 @@ const QStringList& lineKeys()
     return k;
 }
 
+// The subject code of a stored line as read, its column named in any case.
+QString codeOf(const QVariantMap& record)
+{
+    for (auto it = record.begin(); it != record.end(); ++it)
+        if (it.key().compare(CodeField, Qt::CaseInsensitive) == 0)
+            return it.value().toString();
+    return {};
+}
+
 // Leaves no option of the group chosen (an exclusive group keeps one
 // checked, so it lets go of that for a moment).
 void chooseNone(QButtonGroup* group)
@@ -160,25 +169,55 @@ void SubjectLines::load(db::Connection& c, const survey::Keys& keys)
         shown_.clear();
     }
     QSet<qlonglong> placed;  // a code listed twice in the subject list joins twice
+    QSet<qlonglong> noRoom;  // stored lines of listed subjects with no grid line left
     for (; !rs.AtEOF(); rs.MoveNext()) {
         const qlonglong id = rs.Field(QStringLiteral("LineId")).toLongLong();
         const QString code = rs.Field(CodeField).toString();
         if (placed.contains(id))
             continue;
-        placed.insert(id);
         if (!first && (assigned(code) || shown_.contains(code.toLower())))
             continue;  // on a line already, or removed there and not yet saved
-        shown_.insert(code.toLower());
         const int line = firstFree();
-        if (line == 0)
+        if (line == 0) {
+            noRoom.insert(id);
             continue;
+        }
+        placed.insert(id);
+        shown_.insert(code.toLower());
         place(line, subjectText(code, rs.Field(QStringLiteral("description")), rs.Field(QStringLiteral("programme"))),
               code);
         for (const auto& f : spec_.figures)
             grid_->SetInteger(f.first, rowOf(line), rs.Field(f.second).toInt());
     }
     rs.Close();
+    if (first) {
+        // A stored line the grid has no room for stays stored as it was.
+        aside_.clear();
+        asideKeys_ = keys.params(lineKeys());
+        db::Recordset all;
+        all.Open(QStringLiteral("SELECT rowid AS LineId, * FROM ") + spec_.table + QStringLiteral(" WHERE ") +
+                     keys.condition(lineKeys()) + QStringLiteral(" ORDER BY rowid"),
+                 c, keys.params(lineKeys()));
+        for (; !all.AtEOF(); all.MoveNext()) {
+            if (!noRoom.contains(all.Field(QStringLiteral("LineId")).toLongLong()))
+                continue;
+            QVariantMap record;
+            for (const QString& name : all.fieldNames())
+                if (name.compare(QStringLiteral("LineId"), Qt::CaseInsensitive) != 0)
+                    record.insert(name, all.Field(name));
+            aside_.push_back(std::move(record));
+        }
+        all.Close();
+    } else {
+        // A line kept aside that a later load placed is on the grid now.
+        std::erase_if(aside_, [this](const QVariantMap& r) { return assigned(codeOf(r)); });
+    }
     loaded_ = true;
+    if (!noRoom.isEmpty())
+        shell::ShowUserMessage(QStringLiteral("This page has room for %1 subjects; %2 more are stored for this staff "
+                                              "member. They stay stored as they are and are kept when you save.")
+                                   .arg(Count)
+                                   .arg(noRoom.size()));
 }
 
 void SubjectLines::save(db::Connection& c, const survey::Keys& keys) const
@@ -205,12 +244,32 @@ void SubjectLines::save(db::Connection& c, const survey::Keys& keys) const
             p << grid_->GetInteger(f.first, rowOf(line));
         c.Execute(insert, p);
     }
+    // The lines no grid line shows go back as they were read, when this save
+    // is for the staff member they were read for.
+    if (key != asideKeys_)
+        return;
+    for (const QVariantMap& record : aside_) {
+        if (assigned(codeOf(record)))
+            continue;  // placed on a line since: stored from there
+        QStringList columns, qs;
+        db::Params values;
+        for (auto it = record.begin(); it != record.end(); ++it) {
+            columns << it.key();
+            qs << QStringLiteral("?");
+            values << it.value();
+        }
+        c.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(spec_.table, columns.join(QLatin1Char(',')), qs.join(QLatin1Char(','))),
+                  values);
+    }
 }
 
 void SubjectLines::reset()
 {
     loaded_ = false;
     shown_.clear();
+    aside_.clear();
+    asideKeys_.clear();
 }
 
 // ---- SubjectPicker ------------------------------------------------------------
@@ -362,9 +421,12 @@ void SubjectPicker::cboSubject_Click()
             shell::ShowUserMessage(spec_.duplicateMessage);
             return;
         }
-        // With every line taken nothing is placed; the labels say so.
-        if (const int line = lines_.firstFree())
+        // With every line taken nothing is placed; the labels say so. A
+        // placed subject is an answer like a typed one: it marks the page.
+        if (const int line = lines_.firstFree()) {
             lines_.place(line, cboSubject->itemText(chosen), code);
+            markUnsaved_();
+        }
     });
     txtsearch->setFocus();
     txtsearch->clear();

@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <functional>
 #include <utility>
+#include <QVariantMap>
 #include <vector>
 
 namespace personnel {
@@ -93,10 +94,12 @@ public:
     // that were not shown before (one just added to the subject list), so
     // lines not yet saved are neither dropped nor doubled and a removal not
     // yet saved stays removed. A stored line whose subject is missing from
-    // the subject list is not shown.
+    // the subject list is not shown (and the next save drops it); stored
+    // lines beyond the grid's fifteen are said, kept aside and stored again.
     void load(db::Connection& c, const survey::Keys& keys);
     // Deletes the staff member's stored lines, then stores every line that
-    // has a code with its figures (an empty figure is 0).
+    // has a code with its figures (an empty figure is 0), and the lines
+    // kept aside by the load for the same staff member as they were.
     void save(db::Connection& c, const survey::Keys& keys) const;
     // Back to the design state: the next load is a first one.
     void reset();
@@ -109,6 +112,9 @@ private:
     Spec spec_;
     bool loaded_ = false;
     QSet<QString> shown_;  // the codes loads have shown, in lower case
+    // Stored lines no grid line shows, as read, and the keys they belong to.
+    std::vector<QVariantMap> aside_;
+    db::Params asideKeys_;
 };
 
 // The picker's controls and their handling, built once per teaching page.

@@ -26,9 +26,9 @@ TeachingPage::TeachingPage(const QString& name, const QString& designCaption, bo
                  .loadProcedure = loadProcedure,
                  .saveProcedure = saveProcedure})
 {
-    // Next (the staff page after this one) asks, as the engine sets it.
-    setPrevious(toStaffPage(previousStaffPage(name), false));
-    setMenu({QString::fromLatin1(survey::questionnaire::PersonnelList), false, false});
+    // Every way out asks before unsaved answers go (Next as the engine sets it).
+    setPrevious(toStaffPage(previousStaffPage(name), true));
+    setMenu({QString::fromLatin1(survey::questionnaire::PersonnelList), true, false});
 }
 
 void TeachingPage::setTeachingPrint(const QString& title, std::vector<survey::PrintedGrid> grids,

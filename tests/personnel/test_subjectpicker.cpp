@@ -95,7 +95,7 @@ TEST_P(Picker, ASearchByCodeFindsTheCodesThatBeginWithTheTextAndPlacesTheFirstAt
     EXPECT_EQ(lines().text(2), "");
     EXPECT_EQ(picker->cboSubject->BackColor(), Colours::Yellow) << "a search that finds leaves the combo yellow";
     EXPECT_EQ(picker->txtsearch->text(), "") << "the search box is emptied for the next search";
-    EXPECT_FALSE(page->isUnsaved()) << "a pick does not mark the page";
+    EXPECT_TRUE(page->isUnsaved()) << "a placed subject marks the page like a typed answer";
 
     // Choosing another item of the list adds it on the next line.
     testsupport::choose(picker->cboSubject, textOf("22000045"));
@@ -234,6 +234,7 @@ TEST_P(Picker, RemovingALineClearsItAloneAndTheNextPickFillsIt)
 TEST_P(Picker, ALineNumberOutsideOneToFifteenIsRefusedAndTheBoxTakesTwoDigits)
 {
     search(picker, "11000005", true);
+    page->cmdSave->click();
     for (const char* typed : {"", "0", "16", "00"}) {
         boxes.shown.clear();
         removeLine(picker, typed);
@@ -333,6 +334,38 @@ TEST_P(Picker, AfterTheSubjectListClosesUnsavedLinesStayOnceAndOnlyANewlyListedS
 
     page->cmdSave->click();
     EXPECT_EQ(storedCodes(GetParam().table), (QStringList{"33000080", "22000047", "11000005", "88000001"}));
+}
+
+TEST_P(Picker, StoredLinesBeyondTheFifteenAreSaidAndStayStoredThroughASave)
+{
+    // Seventeen stored lines of listed subjects: fifteen fit, the other two
+    // are kept aside.
+    const auto listed = rows("select subjectcode from lst_Subject order by rowid limit 17");
+    ASSERT_EQ(listed.size(), 17u);
+    QStringList stored;
+    for (const auto& r : listed)
+        stored << field(r, "subjectcode").toString();
+    for (const QString& code : stored)
+        testsupport::execute(dbPath,
+                             QString("insert into %1 (CollegeEmisNumber, CampusEmisNumber, SurveyYear, IDnumber, "
+                                     "SubjectCode) values (?, ?, 2013, ?, ?)")
+                                 .arg(GetParam().table),
+                             {College, Campus, Staff, code});
+    forms::Registry::instance().unload(GetParam().form);
+    page = open<personnel::TeachingPage>(GetParam().form);
+    picker = page->picker;
+    ASSERT_EQ(boxes.shown.size(), 1u) << "the page says what it cannot show";
+    EXPECT_TRUE(boxes.shown[0].text.contains("2 more")) << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(lines().code(15), stored[14]);
+
+    removeLine(picker, "2");
+    page->cmdSave->click();
+    QStringList expected = stored;
+    expected.removeAt(1);
+    QStringList got = storedCodes(GetParam().table);
+    got.sort();
+    expected.sort();
+    EXPECT_EQ(got, expected) << "only the removed line went";
 }
 
 INSTANTIATE_TEST_SUITE_P(TeachingPages, Picker, ::testing::ValuesIn(cases()),

@@ -124,15 +124,22 @@ TEST_P(TeachingPages, TheCaptionNamesTheStaffMemberAndTheButtonsStandInTheirOrde
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST_P(TeachingPages, PreviousAndStaffListLeaveWithoutAskingAndNextAsksFirst)
+TEST_P(TeachingPages, EveryWayOutAsksBeforeUnsavedAnswersGo)
 {
     pagetest::ensureWindow("frmSelectEducator");
     for (const bool staffList : {false, true}) {
         auto* p = show();
         GetParam().fill(p);
         ASSERT_TRUE(p->isUnsaved());
+        boxes.answer(msg::IdNo);
         (staffList ? p->cmdMenu : p->cmdPrevious)->click();
-        EXPECT_TRUE(boxes.shown.empty()) << "unsaved answers go without a question";
+        ASSERT_EQ(boxes.shown.size(), 1u) << "unsaved answers never go without a question";
+        EXPECT_TRUE(loaded(GetParam().form)) << "No keeps the page";
+        boxes.shown.clear();
+        boxes.answer(msg::IdYes);
+        (staffList ? p->cmdMenu : p->cmdPrevious)->click();
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        boxes.shown.clear();
         EXPECT_FALSE(loaded(GetParam().form));
         const char* target = staffList ? "frmSelectEducator" : GetParam().previous;
         forms::Form* t = forms::Registry::instance().loaded(target);
