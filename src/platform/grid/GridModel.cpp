@@ -126,7 +126,11 @@ bool GridModel::acceptInput(const CellType& type, const QString& input, QString*
             // pasted under a comma-decimal locale would otherwise become 1.
             if (type.decimals == 0 && t.contains(QLatin1Char('.')))
                 return false;
+            // Far too many digits read as infinity, which no limit stops
+            // and which the cell would show as empty.
             const double v = t.toDouble();
+            if (!std::isfinite(v))
+                return false;
             const double eps = 1e-12 * std::max(1.0, std::abs(v));
             if (v < type.minimum - eps || v > type.maximum + eps)
                 return false;
@@ -162,18 +166,14 @@ QValidator::State GridModel::inputState(const CellType& type, const QString& inp
         return QValidator::Acceptable;
     switch (type.kind) {
     case CellType::Number: {
-        const QString t = withDotDecimal(input.trimmed());
-        if (t == QLatin1String("-") || t == QLatin1String(".") || t == QLatin1String("-."))
-            return QValidator::Intermediate;
-        if (!numberPattern().match(t).hasMatch() || decimalsOf(t) > type.decimals
-            || (type.decimals == 0 && t.contains(QLatin1Char('.'))))
-            return QValidator::Invalid;
-        // More digits only move a number away from zero: past the limit on
-        // its own side it can never become good.
-        const double v = t.toDouble();
-        if ((v >= 0 && v > type.maximum) || (v < 0 && v < type.minimum))
-            return QValidator::Invalid;
-        return QValidator::Intermediate;
+        // Every sign, digit and decimal point typed stays in the editor, also
+        // past the cell's limits or decimals: a key dropped there would have
+        // the cell take another number than the one typed (100000 as
+        // 10000, 2.5 as 25). Such a number is refused whole when the edit
+        // ends, and the user is told the cell's limits.
+        static const QRegularExpression shape(QStringLiteral("^-?\\d*\\.?\\d*$"));
+        return shape.match(withDotDecimal(input.trimmed())).hasMatch() ? QValidator::Intermediate
+                                                                      : QValidator::Invalid;
     }
     case CellType::Date: {
         static const QRegularExpression partial(QStringLiteral("^[0-9/\\-]*$"));
@@ -183,6 +183,38 @@ QValidator::State GridModel::inputState(const CellType& type, const QString& inp
     default:
         return QValidator::Invalid;
     }
+}
+
+QString GridModel::limitsText(const CellType& type)
+{
+    switch (type.kind) {
+    case CellType::Number:
+        if (type.decimals <= 0)
+            return QStringLiteral("This cell takes a whole number from %1 to %2.")
+                .arg(plainNumber(std::ceil(type.minimum)), plainNumber(std::floor(type.maximum)));
+        return QStringLiteral("This cell takes a number from %1 to %2 with at most %3 %4.")
+            .arg(plainNumber(type.minimum), plainNumber(type.maximum), QString::number(type.decimals),
+                 type.decimals == 1 ? QStringLiteral("decimal") : QStringLiteral("decimals"));
+    case CellType::Text: {
+        QString what = type.digitsOnly ? QStringLiteral("digits only") : QStringLiteral("text");
+        if (type.maxLength > 0)
+            what += QStringLiteral(", at most %1 characters").arg(type.maxLength);
+        return QStringLiteral("This cell takes %1.").arg(what);
+    }
+    case CellType::Date: {
+        QString text = QStringLiteral("This cell takes a date written yyyy-mm-dd");
+        if (type.earliest.isValid() && type.latest.isValid())
+            text += QStringLiteral(" from %1 to %2").arg(isoDate(type.earliest), isoDate(type.latest));
+        else if (type.earliest.isValid())
+            text += QStringLiteral(" from %1 on").arg(isoDate(type.earliest));
+        else if (type.latest.isValid())
+            text += QStringLiteral(" up to %1").arg(isoDate(type.latest));
+        return text + QLatin1Char('.');
+    }
+    case CellType::Check:
+        return QStringLiteral("This cell takes a tick or nothing.");
+    }
+    return {};
 }
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent)
@@ -448,7 +480,7 @@ GridModel::Edit GridModel::userEdit(int col, int row, const QString& input)
         return Edit::Refused;
     QString text;
     if (!acceptInput(attrs_[i].type, input, &text))
-        return Edit::Refused;
+        return Edit::Invalid;
     if (cells_[i].text == text)
         return Edit::Unchanged;
     store(i, text);

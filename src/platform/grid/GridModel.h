@@ -40,7 +40,9 @@ public:
     // From code: stored as given (not clamped); a null value empties. A
     // formula cell keeps its result.
     void setValue(int col, int row, const QVariant& value);
-    enum class Edit { Refused, Unchanged, Changed };
+    // Refused: a locked, formula or outside cell; Invalid: the cell's type
+    // does not take the text.
+    enum class Edit { Refused, Invalid, Unchanged, Changed };
     // From the user: checked against the cell's lock and type.
     Edit userEdit(int col, int row, const QString& text);
     void clear(int col, int row, int col2, int row2);
@@ -63,6 +65,9 @@ public:
     // The same for an editor while typing: a prefix of good input is
     // Intermediate.
     static QValidator::State inputState(const CellType& type, const QString& input);
+    // What a cell of the type takes, in a sentence for the user who typed
+    // something else ("This cell takes a whole number from 0 to 99999.").
+    static QString limitsText(const CellType& type);
 
     // What the user sees in a cell (a check box shows no text).
     QString displayText(int col, int row) const;

@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
+#include <QToolTip>
 #include <cmath>
 
 namespace grid {
@@ -227,11 +229,30 @@ void SurveyGrid::userChanged(int col, int row, bool check)
     emit Change(col, row);
 }
 
+void SurveyGrid::refused(int col, int row, const QString& text)
+{
+    const QString limits = GridModel::limitsText(model_->type(col, row));
+    // Shown once the editor has closed: the focus going back to the grid
+    // would take a tip shown now away at once.
+    QTimer::singleShot(0, this, [this, col, row, limits] {
+        if (!isVisible())
+            return;
+        const QRect cell = visualRect(model_->index(row - 1, col - 1));
+        QToolTip::showText(viewport()->mapToGlobal(cell.bottomLeft()), limits, viewport(), cell, 8000);
+    });
+    emit InputRefused(col, row, text, limits);
+}
+
 bool SurveyGrid::typeText(int col, int row, const QString& text)
 {
     const auto result = model_->userEdit(col, row, text);
     if (result == GridModel::Edit::Refused)
         return false;
+    if (result == GridModel::Edit::Invalid) {
+        const auto [c, r] = model_->anchor(col, row);
+        refused(c, r, text);
+        return false;
+    }
     if (result == GridModel::Edit::Changed) {
         const auto [c, r] = model_->anchor(col, row);
         userChanged(c, r, model_->type(c, r).kind == CellType::Check);

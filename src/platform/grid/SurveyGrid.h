@@ -63,7 +63,8 @@ public:
     // Typing as a user would: validates against the cell type and raises
     // Change when accepted. Returns false when the cell refuses the text
     // (locked, or outside the type's limits). Used by the editors, paste,
-    // and tests.
+    // and tests. Text the cell's type refuses leaves the cell as it was,
+    // raises InputRefused and shows the cell's limits beside it.
     bool typeText(int col, int row, const QString& text);
     // Toggles a check-box cell as a click would (raises CheckEdit and Change).
     bool toggleCheck(int col, int row);
@@ -94,6 +95,10 @@ signals:
     void CheckEdit(int col, int row);
     void GridEdit(int col, int row);
     void CellEnter(int col, int row);
+    // The user's text was not taken: the cell keeps its value. `limits` says
+    // what the cell takes; the grid shows it as a tool tip at the cell, and
+    // a window may tell the user in its own way too.
+    void InputRefused(int col, int row, const QString& text, const QString& limits);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -109,6 +114,8 @@ private:
     void onHeaderClicked(int section);
     // A user's edit was taken: the events the pages listen to.
     void userChanged(int col, int row, bool check);
+    // A user's edit was refused by the cell's type: the user is told why.
+    void refused(int col, int row, const QString& text);
 
     std::unique_ptr<GridModel> model_;
     int sortColumn_ = 0;

@@ -1,6 +1,7 @@
 // The grid's data behaviour: cell types, formulas, events, limits, locale.
 #include "platform/grid/GridModel.h"
 #include "platform/grid/SurveyGrid.h"
+#include "support/GridDrive.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -504,22 +505,9 @@ protected:
         grid.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&grid));
     }
-    // The open editor, if any (a closed one may wait for deletion).
-    QLineEdit* editor() const
-    {
-        for (QLineEdit* e : grid.findChildren<QLineEdit*>())
-            if (e->isVisible())
-                return e;
-        return nullptr;
-    }
+    QLineEdit* editor() const { return testsupport::openEditor(grid); }
     // Keys go where a user's keys go: into the open editor, else the grid.
-    void keys(const QString& text)
-    {
-        for (QChar ch : text) {
-            QWidget* target = editor() ? static_cast<QWidget*>(editor()) : &grid;
-            QTest::keyClicks(target, QString(ch));
-        }
-    }
+    void keys(const QString& text) { testsupport::typeKeys(grid, text); }
     void key(Qt::Key k)
     {
         QWidget* target = editor() ? static_cast<QWidget*>(editor()) : &grid;
@@ -575,16 +563,18 @@ TEST(GridEnter, ALockedGridStillStepsAndTheLastOpenCellStaysOpen)
     EXPECT_EQ(std::make_pair(form.ActiveCol(), form.ActiveRow()), std::make_pair(3, 2));
 }
 
-TEST_F(GridTyping, TheEditorRefusesKeysOutsideTheType)
+// Letters never get into a number cell's editor; every digit does, so that
+// a number past the limits is refused whole rather than cut to fit.
+TEST_F(GridTyping, TheEditorRefusesLettersButKeepsEveryDigit)
 {
     grid.SetActiveCell(1, 2);
-    keys("1a2.");
+    keys("1a2");
     ASSERT_NE(editor(), nullptr);
     EXPECT_EQ(editor()->text(), "12");
     keys("99");  // 1299 is past 999
-    EXPECT_EQ(editor()->text(), "129");
+    EXPECT_EQ(editor()->text(), "1299");
     key(Qt::Key_Return);
-    EXPECT_EQ(grid.GetText(1, 2), "129");
+    EXPECT_EQ(grid.GetText(1, 2), "");
 }
 
 TEST_F(GridTyping, CellEnterFollowsTheCursor)
