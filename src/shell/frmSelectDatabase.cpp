@@ -283,12 +283,8 @@ void frmSelectDatabase::cmdContinue_Click()
 {
     try {
         continueSteps();
-    } catch (const platform::Error& e) {
-        ShowErrorReport(QStringLiteral("frmSelectDatabase"), e.description(), QStringLiteral("Continue"),
-                        double(e.number()));
     } catch (const std::exception& e) {
-        ShowErrorReport(QStringLiteral("frmSelectDatabase"), QString::fromLocal8Bit(e.what()),
-                        QStringLiteral("Continue"), 0);
+        ShowErrorReport(formName(), e, QStringLiteral("Continue"));
     }
 }
 
