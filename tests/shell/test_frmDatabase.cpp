@@ -7,7 +7,6 @@
 #include "shell/ToolFolder.h"
 #include "shell/frmDatabase.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -16,13 +15,7 @@ using shell::frmDatabase;
 
 namespace {
 
-QByteArray digest(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
+using testsupport::digest;
 
 bool isLoaded(const QString& name)
 {

@@ -274,6 +274,27 @@ void Connection::Execute(const QString& sql, const Params& params)
     d->run(sql, params, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
 }
 
+QString Connection::QuickCheck()
+{
+    QString first;
+    try {
+        d->run(QStringLiteral("PRAGMA quick_check(1)"), {}, [](sqlite3_stmt*) {},
+               [&](sqlite3_stmt* s) {
+                   // The first finding comes as one row of several lines
+                   // ("*** in database main ***", "Page 2: ..."): one line.
+                   if (first.isEmpty())
+                       first = columnValue(s, 0).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(
+                           QLatin1Char(' '));
+               });
+    } catch (const DbError& e) {
+        // A page that fails its check of the key stops the checker itself.
+        if (e.number() != SQLITE_CORRUPT && e.number() != SQLITE_NOTADB)
+            throw;
+        return e.description();
+    }
+    return first;
+}
+
 void Connection::BeginTrans()
 {
     // IMMEDIATE takes the write lock at once, so a locked file fails at the
