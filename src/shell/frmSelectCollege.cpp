@@ -96,6 +96,7 @@ void frmSelectCollege::GetCollegeList()
         }
         // Every site of the year gets a row: the grid grows past its design.
         gridcollege->setMaxRows(std::max(DesignRows, rs.RecordCount()));
+        const grid::SurveyGrid::BatchUpdate batch(*gridcollege);
         for (int row = 1; !rs.AtEOF(); rs.MoveNext(), ++row) {
             const QVariant college = rs.Field(QStringLiteral("CollegeEmisNumber"));
             const QVariant campus = rs.Field(QStringLiteral("CampusEmisNumber"));

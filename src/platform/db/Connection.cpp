@@ -98,6 +98,22 @@ sqlite3* Connection::Impl::live() const
 
 void Connection::Impl::fail() const { raiseFrom(handle); }
 
+void Connection::Impl::keep(const QString& sql, std::vector<Statement> statements)
+{
+    if (statements.empty() || cache.count(sql))
+        return;
+    if (cache.size() >= CacheSize) {
+        auto oldest = cache.begin();
+        for (auto it = cache.begin(); it != cache.end(); ++it)
+            if (it->second.lastUse < oldest->second.lastUse)
+                oldest = it;
+        cache.erase(oldest);
+    }
+    PreparedText& kept = cache[sql];
+    kept.statements = std::move(statements);
+    kept.lastUse = ++uses;
+}
+
 Statement Connection::Impl::prepare(const char** tail) const
 {
     sqlite3_stmt* s = nullptr;
@@ -209,7 +225,10 @@ void Connection::open(const QString& path, const QString& password, bool derived
         raise(QStringLiteral("file is encrypted or is not a database"), SQLITE_NOTADB);
 
     sqlite3* h = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    // One connection serves one thread: the engine's own locking of every
+    // call on it is then work for nothing.
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         const int code = h ? sqlite3_errcode(h) : SQLITE_CANTOPEN;
         const QString text = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("unable to open database file");
         closeHandle(h);
@@ -239,8 +258,8 @@ void Connection::Create(const QString& path, const QString& password)
     if (path.isEmpty() || QFileInfo::exists(path))
         raise(QStringLiteral("A new database cannot be made over an existing file."), SQLITE_CANTOPEN);
     sqlite3* h = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const QString text = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("unable to open database file");
         closeHandle(h);
         raise(text, SQLITE_CANTOPEN);
@@ -261,6 +280,7 @@ void Connection::Create(const QString& path, const QString& password)
 
 void Connection::Close()
 {
+    d->cache.clear();  // every statement goes before its connection
     closeHandle(d->handle);
     d->depth = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One connection to a survey database file, over SQLCipher. Everything SQL
-// passes through this class; nothing else sees the SQLite handle.
+// passes through this class; nothing else sees the SQLite handle. A
+// connection belongs to the thread that opened it.
 #include "platform/db/DbError.h"
 
 #include <QString>

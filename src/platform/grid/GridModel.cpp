@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace grid {
@@ -291,12 +292,12 @@ void GridModel::setMaxRows(int rows)
 void GridModel::rebuild(int oldRows)
 {
     const int size = (layout_.maxCols + 1) * (layout_.maxRows + 1);
-    std::vector<Cell> kept;
-    kept.swap(cells_);
-    cells_.assign(size, Cell{});
     const int keepRows = std::min(oldRows, layout_.maxRows);
-    for (int i = 0; i < size && rowOf(i) <= keepRows; ++i)
-        cells_[i] = kept[i];
+    // Rows follow each other in the tables: the kept ones stay where they
+    // are, and only the rows added are made.
+    const int firstNew = cellAt(0, keepRows + 1);
+    cells_.resize(size);
+    std::fill(cells_.begin() + firstNew, cells_.end(), Cell{});
 
     std::vector<char> hidden(layout_.maxRows + 1, 0);
     for (int r = 0; r <= keepRows; ++r)
@@ -306,10 +307,30 @@ void GridModel::rebuild(int oldRows)
             hidden[r] = 1;
     rowHidden_.swap(hidden);
 
-    attrs_.assign(size, Attr{});
-    for (int r = 0; r <= layout_.maxRows; ++r)
+    attrs_.resize(size);
+    std::fill(attrs_.begin() + firstNew, attrs_.end(), Attr{});
+    // A row with no settings of its own, nor any of its cells, takes every
+    // setting from the columns: resolved once and copied, so that a list
+    // grown to thousands of rows is sized quickly.
+    std::vector<char> ownSettings(layout_.maxRows + 1, 0);
+    for (const auto& [at, settings] : layout_.cellSettings)
+        if (at.second >= 0 && at.second <= layout_.maxRows)
+            ownSettings[at.second] = 1;
+    for (const auto& [r, settings] : layout_.rowSettings)
+        if (r >= 0 && r <= layout_.maxRows)
+            ownSettings[r] = 1;
+    int plainRow = -1;
+    for (int r = keepRows + 1; r <= layout_.maxRows; ++r) {
+        if (!ownSettings[r] && plainRow >= 0) {
+            const auto from = attrs_.begin() + cellAt(0, plainRow);
+            std::copy(from, from + layout_.maxCols + 1, attrs_.begin() + cellAt(0, r));
+            continue;
+        }
         for (int c = 0; c <= layout_.maxCols; ++c)
             resolve(c, r);
+        if (!ownSettings[r])
+            plainRow = r;
+    }
     for (const CellRange& m : layout_.merges) {
         if (!addressable(m.col, m.row))
             continue;
@@ -364,8 +385,14 @@ double GridModel::evaluate(int k) const
 {
     double sum = 0;
     for (int t : formulas_[k].second)
-        sum += cells_[t].number;
+        sum += numberAt(t);
     return sum;
+}
+
+double GridModel::numberAt(int i) const
+{
+    const Cell& cell = cells_[i];
+    return std::isnan(cell.number) ? leadingNumber(cell.text) : cell.number;
 }
 
 QString GridModel::formatResult(int i, double value) const
@@ -395,10 +422,20 @@ void GridModel::recomputeDependents(int i, int depth)
     }
 }
 
+void GridModel::holdViewUpdates(bool hold)
+{
+    holding_ = std::max(0, holding_ + (hold ? 1 : -1));
+    if (hold || holding_ > 0 || layout_.maxRows < 1 || layout_.maxCols < 1)
+        return;
+    emit dataChanged(index(0, 0), index(layout_.maxRows - 1, layout_.maxCols - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, layout_.maxCols - 1);
+    emit headerDataChanged(Qt::Vertical, 0, layout_.maxRows - 1);
+}
+
 void GridModel::cellChanged(int i)
 {
-    if (resetting_)
-        return;  // the reset tells the views about every cell
+    if (resetting_ || holding_ > 0)
+        return;  // the reset, or the end of the hold, tells the views about every cell
     const int c = colOf(i), r = rowOf(i);
     if (r == 0 && c > 0)
         emit headerDataChanged(Qt::Horizontal, c - 1, c - 1);
@@ -416,7 +453,15 @@ void GridModel::store(int i, const QString& text)
     if (cell.text == text)
         return;
     cell.text = text;
-    cell.number = attrs_[i].type.kind == CellType::Check ? (text == QLatin1String("1") ? 1 : 0) : leadingNumber(text);
+    // The number of a text cell is read when asked: a list filled from a
+    // query would otherwise parse every name it shows.
+    const CellType::Kind kind = attrs_[i].type.kind;
+    if (kind == CellType::Check)
+        cell.number = text == QLatin1String("1") ? 1 : 0;
+    else if (kind == CellType::Number || !dependents_[i].empty())
+        cell.number = leadingNumber(text);
+    else
+        cell.number = std::numeric_limits<double>::quiet_NaN();
     cellChanged(i);
     recomputeDependents(i, 0);
 }
@@ -432,7 +477,7 @@ double GridModel::number(int col, int row) const
 {
     if (!addressable(col, row))
         return 0;
-    return cells_[anchorIndex(col, row)].number;
+    return numberAt(anchorIndex(col, row));
 }
 
 void GridModel::setValue(int col, int row, const QVariant& value)

@@ -56,6 +56,10 @@ public:
     void setRowHidden(int row, bool hidden);
     bool colHidden(int col) const;
 
+    // While held (holds nest), changed cells reach no view; the end of the
+    // last hold tells the views of every cell at once.
+    void holdViewUpdates(bool hold);
+
     // Sorts the rows that hold any value by the column's values.
     void sortFilledRows(int col, bool ascending);
 
@@ -86,7 +90,7 @@ public:
 private:
     struct Cell {
         QString text;
-        double number = 0;
+        double number = 0;  // NaN: not read from the text yet
     };
     struct Attr {
         CellType type;
@@ -109,6 +113,7 @@ private:
     void store(int i, const QString& text);
     void recomputeDependents(int i, int depth);
     double evaluate(int formulaIndex) const;
+    double numberAt(int i) const;  // the number a cell's text reads as
     QString formatResult(int formulaIndex, double value) const;
     void cellChanged(int i);
 
@@ -121,6 +126,7 @@ private:
     std::vector<std::vector<int>> dependents_;  // per cell: indexes into formulas_
     std::vector<int> formulaOf_;                 // per cell: index into formulas_ or -1
     bool resetting_ = false;
+    int holding_ = 0;  // nested holds
 };
 
 } // namespace grid

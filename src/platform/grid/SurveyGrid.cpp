@@ -82,9 +82,18 @@ void SurveyGrid::applyLayout()
         setColumnWidth(c - 1, pixels(colWidthTwips(l.colWidth(c))));
         setColumnHidden(c - 1, l.colHiddenAt(c) || l.colWidth(c) <= 0);
     }
+    // Rows of the default height take it from the header at once: sized one
+    // by one, a list grown to thousands of rows takes a long time to fill.
+    const int defaultHeight = pixels(rowHeightTwips(l.defaultRowHeight));
+    if (defaultHeight > 0)
+        verticalHeader()->setDefaultSectionSize(defaultHeight);
     for (int r = 1; r <= l.maxRows; ++r) {
-        setRowHeight(r - 1, pixels(rowHeightTwips(l.rowHeight(r))));
-        QTableView::setRowHidden(r - 1, model_->rowHidden(r) || l.rowHeight(r) <= 0);
+        const int height = pixels(rowHeightTwips(l.rowHeight(r)));
+        if (height != verticalHeader()->sectionSize(r - 1))
+            setRowHeight(r - 1, height);
+        const bool hidden = model_->rowHidden(r) || l.rowHeight(r) <= 0;
+        if (hidden != QTableView::isRowHidden(r - 1))
+            QTableView::setRowHidden(r - 1, hidden);
     }
     verticalHeader()->setFixedWidth(pixels(colWidthTwips(l.colWidth(0))));
     horizontalHeader()->setFixedHeight(pixels(rowHeightTwips(l.rowHeight(0))));
@@ -114,6 +123,10 @@ void SurveyGrid::SetText(int col, int row, const QVariant& value)
 {
     model_->setValue(col, row, value);
 }
+
+SurveyGrid::BatchUpdate::BatchUpdate(SurveyGrid& grid) : grid_(grid) { grid_.model_->holdViewUpdates(true); }
+
+SurveyGrid::BatchUpdate::~BatchUpdate() { grid_.model_->holdViewUpdates(false); }
 
 int SurveyGrid::GetInteger(int col, int row) const
 {

@@ -31,6 +31,19 @@ public:
     // QVariant empties the cell); 1 ticks a check box. Raises no Change and
     // is not clamped by the cell type. Ignored past MaxRows or MaxCols.
     void SetText(int col, int row, const QVariant& value);
+    // For writes from code that come by the thousand (a list filled from a
+    // query): while one lives, the view hears of no single cell, and when
+    // it goes, of all of them at once.
+    class BatchUpdate {
+    public:
+        explicit BatchUpdate(SurveyGrid& grid);
+        ~BatchUpdate();
+        BatchUpdate(const BatchUpdate&) = delete;
+        BatchUpdate& operator=(const BatchUpdate&) = delete;
+
+    private:
+        SurveyGrid& grid_;
+    };
     int GetInteger(int col, int row) const;
     void SetInteger(int col, int row, int value);
 
