@@ -23,7 +23,7 @@ constexpr long PathFileAccessError = 75;
 constexpr long PathNotFound = 76;
 } // namespace
 
-void copyFileWhole(const QString& from, const QString& to)
+void copyFileWhole(const QString& from, const QString& to, const std::function<void(qint64)>& written)
 {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
@@ -35,9 +35,13 @@ void copyFileWhole(const QString& from, const QString& to)
         throw platform::Error(QStringLiteral("Path/File access error: %1 (%2)").arg(to, out.errorString()),
                               PathFileAccessError);
     QByteArray chunk;
+    qint64 total = 0;
     while (!(chunk = in.read(1 << 16)).isEmpty()) {
         if (out.write(chunk) != chunk.size())
             break;
+        total += chunk.size();
+        if (written)
+            written(total);
     }
     if (in.error() != QFileDevice::NoError || out.error() != QFileDevice::NoError || !in.atEnd()) {
         const QString why = in.error() != QFileDevice::NoError ? in.errorString() : out.errorString();

@@ -186,6 +186,24 @@ TEST_F(CreateDatabaseTest, CopyReplacesNothingHalfWay)
     const QString ok = tool->path() + "/copy.mdb";
     shell::copyFileWhole(shell::templatePath(), ok);
     EXPECT_EQ(digest(ok), digest(shell::templatePath()));
+
+    // A copy that fails half way over a file that was there: the file stays
+    // whole, and nothing of the copy is left beside it.
+    const QString survey = tool->newSurvey("Kept");
+    testsupport::execute(survey, "insert into tbl_StudentRegistration values (1, 2, 1, 1, 1, 2013, 5)");
+    const QByteArray before = digest(survey);
+    const QStringList filesBefore = dataFiles();
+    ASSERT_GT(QFileInfo(shell::templatePath()).size(), 2 << 16) << "the template must take several parts";
+    qint64 failedAt = 0;
+    EXPECT_THROW(shell::copyFileWhole(shell::templatePath(), survey,
+                                      [&](qint64 written) {
+                                          failedAt = written;
+                                          throw platform::Error(QStringLiteral("No space left on device"), 61);
+                                      }),
+                 platform::Error);
+    EXPECT_GT(failedAt, 0);
+    EXPECT_EQ(digest(survey), before);
+    EXPECT_EQ(dataFiles(), filesBefore);
 }
 
 TEST_F(CreateDatabaseTest, ExitClosesEveryWindow)
