@@ -31,7 +31,9 @@ void copyFileWhole(const QString& from, const QString& to, const std::function<v
     // QSaveFile writes beside the target and renames only on success, so a
     // failed copy leaves no half-written database behind.
     QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
+    // Readable by its owner only from its first byte on: a survey holds a
+    // college's answers. The engine gives its journals the same mode.
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         throw platform::Error(QStringLiteral("Path/File access error: %1 (%2)").arg(to, out.errorString()),
                               PathFileAccessError);
     QByteArray chunk;
@@ -124,7 +126,7 @@ void frmDatabase::cmdOK_Click()
     const QString folder = dataFolder();
     const QString target = folder + QLatin1Char('/') + name + QStringLiteral(".mdb");
     try {
-        if (!QDir().mkpath(folder))
+        if (!makeDataFolder())
             throw platform::Error(QStringLiteral("Path not found: %1").arg(QDir::toNativeSeparators(folder)),
                                   PathNotFound);
         const QFileInfo existing(target);

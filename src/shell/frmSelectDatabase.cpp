@@ -158,7 +158,7 @@ void frmSelectDatabase::ListDatabases()
     const QString folder = dataFolder();
     QDir dir(folder);
     if (!dir.exists()) {
-        QDir().mkpath(folder);
+        makeDataFolder();
         return;
     }
     // Only names ending in ".mdb" exactly (lower case) are survey files. The

@@ -206,6 +206,24 @@ TEST_F(CreateDatabaseTest, CopyReplacesNothingHalfWay)
     EXPECT_EQ(dataFiles(), filesBefore);
 }
 
+// A survey holds a college's answers: the new file, the folder made for it
+// and the journal of every save are their owner's alone.
+TEST_F(CreateDatabaseTest, NewSurveyItsFolderAndItsJournalAreTheOwnersOnly)
+{
+    ASSERT_TRUE(QDir(tool->dataFolder()).removeRecursively());
+    typeAndOk("Private");
+    const QString file = tool->dataFolder() + "/Private.mdb";
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(testsupport::fileMode(tool->dataFolder()), 0700);
+    EXPECT_EQ(testsupport::fileMode(file), 0600);
+
+    db::Connection c;
+    c.Open(file, testsupport::password());
+    db::Transaction t(c);
+    c.Execute("insert into tbl_StudentRegistration values (1, 2, 1, 1, 1, 2013, 5)");
+    EXPECT_EQ(testsupport::fileMode(file + "-journal"), 0600);
+}
+
 TEST_F(CreateDatabaseTest, ExitClosesEveryWindow)
 {
     auto* d = dialog();

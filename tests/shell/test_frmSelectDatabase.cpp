@@ -140,6 +140,7 @@ TEST_F(SelectDatabaseTest, MissingDataFolderIsCreatedAndNothingListed)
     ASSERT_TRUE(QDir(tool->dataFolder()).removeRecursively());
     auto* w = start();
     EXPECT_TRUE(QDir(tool->dataFolder()).exists());
+    EXPECT_EQ(testsupport::fileMode(tool->dataFolder()), 0700) << "the surveys in it are their owner's alone";
     EXPECT_EQ(w->lstFiles->count(), 0);
 }
 

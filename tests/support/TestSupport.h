@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QVariantMap>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace testsupport {
@@ -52,6 +53,8 @@ QByteArray digest(const QString& path);
 void damagePage(const QString& path, int page);
 // How many of the engine's pages the file has.
 int pageCount(const QString& path);
+// The permission bits of a file or folder (0600, 0755, ...); -1 when missing.
+int fileMode(const QString& path);
 
 // The first site of a type in a database's register (lst_college, in EMIS
 // order, provinces below 10), with the names the main menu offers for it.
@@ -168,6 +171,14 @@ inline void damagePage(const QString& path, int page)
 }
 
 inline int pageCount(const QString& path) { return int(QFileInfo(path).size() / EnginePageSize); }
+
+inline int fileMode(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
 
 inline void execute(const QString& dbPath, const QString& sql, const db::Params& params)
 {

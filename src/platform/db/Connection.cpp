@@ -265,6 +265,10 @@ void Connection::Create(const QString& path, const QString& password)
         raise(text, SQLITE_CANTOPEN);
     }
     try {
+        // Readable by its owner only before anything is written to it; the
+        // engine gives its journals the same mode.
+        if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            raise(QStringLiteral("The permissions of the new database cannot be set."), SQLITE_CANTOPEN);
         // The passphrase form, so that the file opens with the password in
         // any SQLCipher 3 tool; later opens use the derived raw key.
         keyPassphrase(h, password);
