@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QSaveFile>
 
 namespace shell {
@@ -66,7 +66,6 @@ frmDatabase::frmDatabase() : forms::Form(QStringLiteral("frmDatabase"))
     common::fixedFrame(this, false);
 
     Label1 = new QLabel(QStringLiteral("Name of College/Campus"), this);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtDatabaseName = new QLineEdit(this);
     txtDatabaseName->setMaxLength(30);
     txtDatabaseName->setToolTip(QStringLiteral("Enter the database name."));
@@ -77,18 +76,21 @@ frmDatabase::frmDatabase() : forms::Form(QStringLiteral("frmDatabase"))
     for (QPushButton* b : {cmdOK, cmdCancel})
         b->setMinimumWidth(80);
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(12, 12, 12, 10);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(10);
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(txtDatabaseName, 0, 1);
+    // The label above the box, so that the box spans the window and a name
+    // of the full 30 characters shows whole.
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 8, 12, 8);
+    column->setSpacing(3);
+    column->addWidget(Label1);
+    column->addWidget(txtDatabaseName);
+    column->addSpacing(7);
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
     buttons->addStretch();
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
-    grid->addLayout(buttons, 1, 0, 1, 2);
-    grid->setColumnStretch(1, 1);
+    column->addLayout(buttons);
+    column->addStretch();
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });

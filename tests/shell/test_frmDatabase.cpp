@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 using shell::frmDatabase;
@@ -55,6 +57,34 @@ TEST_F(CreateDatabaseTest, LooksAsDesigned)
     EXPECT_EQ(d->cmdCancel->text(), "Exit");
     QTest::keyClicks(d->txtDatabaseName, QString(35, 'n'));
     EXPECT_EQ(d->txtDatabaseName->text().size(), 30);
+}
+
+// A name of the full 30 characters shows whole in its box, none of its
+// letters scrolled out of view; OK and Exit stand apart.
+TEST_F(CreateDatabaseTest, TheLongestNameShowsWholeAndTheButtonsStandApart)
+{
+    auto* d = dialog();
+    QCoreApplication::processEvents();
+    QLineEdit* box = d->txtDatabaseName;
+    // The room the box gives its text, as it lays the text out: the frame's
+    // contents less two pixels on either side.
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->rect();
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    const QMargins margins = box->textMargins();
+    const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).width() - 4 -
+                     margins.left() - margins.right();
+    for (const char* text : {"VELVELVEL CENTRAL OFFICE NORTH", "Velvelvel Central Office North",
+                             "MAJUBA COLLEGE NEWCASTLE CAMPU"}) {
+        const QString name = QString::fromLatin1(text);
+        ASSERT_EQ(name.size(), 30);
+        // One pixel more for the cursor after the last letter.
+        EXPECT_GT(room, box->fontMetrics().horizontalAdvance(name)) << text << " does not fit its box";
+    }
+    EXPECT_TRUE(d->rect().contains(box->geometry()));
+    EXPECT_GE(d->cmdCancel->geometry().left() - d->cmdOK->geometry().right(), 8) << "OK and Exit touch";
+    EXPECT_TRUE(d->rect().contains(d->cmdCancel->geometry()));
 }
 
 TEST_F(CreateDatabaseTest, NeitherEscapeNorTheFrameClosesIt)
