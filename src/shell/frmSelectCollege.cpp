@@ -47,6 +47,7 @@ frmSelectCollege::frmSelectCollege() : forms::Form(QStringLiteral("frmSelectColl
         common::styleLabel(l, Colours::DarkRed, true);
 
     gridcollege = new grid::SurveyGrid(collegeLayout(), this);
+    Label1->setBuddy(gridcollege);  // the instruction names the list for screen readers
     gridcollege->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridcollege->horizontalHeader()->setStretchLastSection(true);
 

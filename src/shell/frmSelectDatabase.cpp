@@ -90,6 +90,7 @@ frmSelectDatabase::frmSelectDatabase() : forms::Form(QStringLiteral("frmSelectDa
     cmdBrowse = new QPushButton(QStringLiteral("Browse for database"), Frame1);
     txtpath = new QLineEdit(Frame1);
     txtpath->setReadOnly(true);
+    Label2->setBuddy(txtpath);  // the path box's label, for screen readers
 
     // A long path shows whole in the tooltip; the box itself shows its end,
     // the file name.

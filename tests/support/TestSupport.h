@@ -22,6 +22,9 @@
 #include <sys/stat.h>
 #include <vector>
 
+// Failures show texts as texts, not as arrays of 16-bit units.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace testsupport {
 
 // A tool folder of its own: the built template and survey.ini copied in, an
