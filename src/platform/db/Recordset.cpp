@@ -22,7 +22,9 @@ void Recordset::Open(const QString& sql, Connection& conn, const Params& params)
     Close();
     QStringList names;
     QStringList tables;
-    std::vector<QVariant> values;
+    // A QList moves its values as bytes when it grows; a std::vector would
+    // move and destroy every one of them.
+    QVariantList values;
     std::size_t rows = 0;
     bool named = false;  // the names read since the statement last ran a step
     auto readNames = [&](sqlite3_stmt* s) {
@@ -60,7 +62,7 @@ void Recordset::Open(const QString& sql, Connection& conn, const Params& params)
             }
             const int n = int(names.size());
             for (int i = 0; i < n; ++i)
-                values.push_back(columnValue(s, i));
+                values.append(columnValue(s, i));
             ++rows;
         });
     names_ = std::move(names);
@@ -138,7 +140,7 @@ QVariant Recordset::Field(const QString& name) const
     if (AtEOF())
         throw DbError(QStringLiteral("There is no current row: the recordset is at its end."),
                       ErrorNumber::NoCurrentRow);
-    return values_[pos_ * std::size_t(names_.size()) + std::size_t(i)];
+    return values_[qsizetype(pos_) * names_.size() + i];
 }
 
 } // namespace db

@@ -40,7 +40,7 @@ private:
     QStringList names_;
     QStringList tables_;  // the table each column comes from, empty for expressions
     // The rows one after another, names_.size() values each.
-    std::vector<QVariant> values_;
+    QVariantList values_;
     std::size_t rows_ = 0;
     std::size_t pos_ = 0;
     // Names asked for before and the column each found: a page reads the
