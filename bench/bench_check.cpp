@@ -4,15 +4,27 @@
 
 #include <QFileInfo>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
 
 namespace {
 
 // Arg: the sites of the file, each with its General Information and 112 rows
 // of table 2.5.
+BenchFolder& surveyOf(int sites)
+{
+    static std::map<int, std::unique_ptr<BenchFolder>> made;
+    auto& f = made[sites];
+    if (!f) {
+        f = std::make_unique<BenchFolder>();
+        f->fillSites(sites, 112);
+    }
+    return *f;
+}
+
 void BM_QuickCheck(benchmark::State& state)
 {
-    BenchFolder folder;
-    folder.fillSites(int(state.range(0)), 112);
+    BenchFolder& folder = surveyOf(int(state.range(0)));
     db::Connection c;
     c.Open(folder.survey, folder.password);
     QString verdict;

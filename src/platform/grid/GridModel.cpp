@@ -247,10 +247,28 @@ std::pair<int, int> GridModel::anchor(int col, int row) const
     return {colOf(i), rowOf(i)};
 }
 
+namespace {
+bool sameType(const CellType& a, const CellType& b)
+{
+    return a.kind == b.kind && a.maxLength == b.maxLength && a.digitsOnly == b.digitsOnly &&
+           a.upperCase == b.upperCase && a.minimum == b.minimum && a.maximum == b.maximum &&
+           a.decimals == b.decimals && a.earliest == b.earliest && a.latest == b.latest;
+}
+} // namespace
+
+std::uint16_t GridModel::typeIndex(const CellType& type)
+{
+    for (std::size_t k = 0; k < types_.size(); ++k)
+        if (sameType(types_[k], type))
+            return std::uint16_t(k);
+    types_.push_back(type);
+    return std::uint16_t(types_.size() - 1);
+}
+
 void GridModel::resolve(int col, int row)
 {
     Attr& a = attrs_[cellAt(col, row)];
-    a.type = layout_.typeAt(col, row);
+    a.type = typeIndex(layout_.typeAt(col, row));
     a.locked = layout_.lockedAt(col, row);
     a.back = layout_.backColorAt(col, row);
     a.fore = layout_.foreColorAt(col, row);
@@ -265,6 +283,7 @@ void GridModel::setLayout(const GridLayout& layout)
     layout_.maxCols = std::max(0, layout_.maxCols);
     layout_.maxRows = std::max(0, layout_.maxRows);
     cells_.clear();
+    types_.assign(1, CellType{});
     rebuild(-1);
     resetting_ = true;
     rebuildFormulas();
@@ -397,7 +416,7 @@ double GridModel::numberAt(int i) const
 
 QString GridModel::formatResult(int i, double value) const
 {
-    const CellType& t = attrs_[i].type;
+    const CellType& t = typeOf(i);
     if (t.kind == CellType::Number && t.decimals > 0 && value != std::floor(value))
         return QString::number(value, 'f', t.decimals);
     return plainNumber(value);
@@ -455,7 +474,7 @@ void GridModel::store(int i, const QString& text)
     cell.text = text;
     // The number of a text cell is read when asked: a list filled from a
     // query would otherwise parse every name it shows.
-    const CellType::Kind kind = attrs_[i].type.kind;
+    const CellType::Kind kind = typeOf(i).kind;
     if (kind == CellType::Check)
         cell.number = text == QLatin1String("1") ? 1 : 0;
     else if (kind == CellType::Number || !dependents_[i].empty())
@@ -489,7 +508,7 @@ void GridModel::setValue(int col, int row, const QVariant& value)
     // it would stand until one of its terms changed.
     if (formulaOf_[i] >= 0)
         return;
-    const CellType& t = attrs_[i].type;
+    const CellType& t = typeOf(i);
     QString text;
     if (value.isNull() || !value.isValid()) {
         text.clear();
@@ -524,7 +543,7 @@ GridModel::Edit GridModel::userEdit(int col, int row, const QString& input)
     if (attrs_[i].locked || formulaOf_[i] >= 0)
         return Edit::Refused;
     QString text;
-    if (!acceptInput(attrs_[i].type, input, &text))
+    if (!acceptInput(typeOf(i), input, &text))
         return Edit::Invalid;
     if (cells_[i].text == text)
         return Edit::Unchanged;
@@ -545,7 +564,7 @@ void GridModel::clear(int col, int row, int col2, int row2)
 const CellType& GridModel::type(int col, int row) const
 {
     static const CellType none;
-    return addressable(col, row) ? attrs_[anchorIndex(col, row)].type : none;
+    return addressable(col, row) ? typeOf(anchorIndex(col, row)) : none;
 }
 
 bool GridModel::locked(int col, int row) const
@@ -665,9 +684,9 @@ Qt::Alignment GridModel::alignment(int col, int row) const
         const Attr& a = attrs_[anchorIndex(col, row)];
         if (a.align)
             return *a.align;
-        if (a.type.kind == CellType::Number || formulaOf_[anchorIndex(col, row)] >= 0)
+        if (types_[a.type].kind == CellType::Number || formulaOf_[anchorIndex(col, row)] >= 0)
             return Qt::AlignRight | Qt::AlignVCenter;
-        if (a.type.kind == CellType::Check)
+        if (types_[a.type].kind == CellType::Check)
             return Qt::AlignCenter;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;

@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QValidator>
 #include <QVariant>
+#include <cstdint>
 #include <vector>
 
 namespace grid {
@@ -92,8 +93,10 @@ private:
         QString text;
         double number = 0;  // NaN: not read from the text yet
     };
+    // A cell's settings; its type stands once in types_ for every cell of
+    // that type, so that a list of thousands of rows stays small.
     struct Attr {
-        CellType type;
+        std::uint16_t type = 0;  // index into types_
         bool locked = false;
         Colours::Bgr back = Colours::White;
         Colours::Bgr fore = Colours::Black;
@@ -114,12 +117,15 @@ private:
     void recomputeDependents(int i, int depth);
     double evaluate(int formulaIndex) const;
     double numberAt(int i) const;  // the number a cell's text reads as
+    const CellType& typeOf(int i) const { return types_[attrs_[i].type]; }
+    std::uint16_t typeIndex(const CellType& type);
     QString formatResult(int formulaIndex, double value) const;
     void cellChanged(int i);
 
     GridLayout layout_;
     std::vector<Cell> cells_;
     std::vector<Attr> attrs_;
+    std::vector<CellType> types_{CellType{}};
     std::vector<char> rowHidden_;
     // formula cell -> its terms; cell -> formulas that use it
     std::vector<std::pair<int, std::vector<int>>> formulas_;
