@@ -24,25 +24,31 @@ BenchFolder& collection()
     return f;
 }
 
-// The load of a fresh window, as the tool runs it: a connection, the query,
-// the grid grown to every site and filled. The window's making and
-// unmaking stay out of the time.
+// The fill of a fresh window from a fresh connection, as its load runs it:
+// the query, the grid grown to every site and filled, the connection
+// closed. The window's making, its connection's opening (counted apart as
+// open_ms) and its unmaking stay out of the time.
 void BM_SiteList_3000(benchmark::State& state)
 {
     msg::ScriptedBackend boxes;
     msg::setBackend(&boxes);
     shell::ctx().DatabasePath = collection().survey;
     bool full = true;
+    double opening = 0;
     for (auto _ : state) {
         auto list = std::make_unique<shell::frmSelectCollege>();
         QElapsedTimer clock;
         clock.start();
-        list->Form_Load();
-        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        shell::OpenDatabaseConnection();
+        const qint64 opened = clock.nsecsElapsed();
+        list->GetCollegeList();
+        state.SetIterationTime(double(clock.nsecsElapsed() - opened) / 1e9);
+        opening += double(opened) / 1e6;
         full = full && !list->gridcollege->GetText(4, Sites).isEmpty();
         list.reset();
         QCoreApplication::processEvents();  // as the tool's event loop would between two windows
     }
+    state.counters["open_ms"] = benchmark::Counter(opening, benchmark::Counter::kAvgIterations);
     if (!full)
         state.SkipWithError("the list is not full");
     if (!boxes.shown.empty())

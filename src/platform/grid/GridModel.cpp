@@ -509,6 +509,12 @@ void GridModel::setValue(int col, int row, const QVariant& value)
     if (formulaOf_[i] >= 0)
         return;
     const CellType& t = typeOf(i);
+    // Text into a text cell, by far the most common write (a list filled
+    // from a query): stored as it is.
+    if (t.kind == CellType::Text && value.typeId() == QMetaType::QString) {
+        store(i, value.toString());
+        return;
+    }
     QString text;
     if (value.isNull() || !value.isValid()) {
         text.clear();
