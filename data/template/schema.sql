@@ -1,7 +1,8 @@
 -- The survey database: 29 data tables (tbl_) and 5 lookup tables (lst_).
 -- EMIS numbers, codes, counts and years are INTEGER; text compares without
 -- regard to case; dates are ISO text. The builder adds the indexes on the
--- site keys and IDnumber.
+-- site keys and IDnumber; the one index a query needs beyond those stands
+-- with its table.
 
 -- Site and institution
 CREATE TABLE tbl_GeneralInformation (
@@ -20,6 +21,10 @@ CREATE TABLE tbl_GeneralInformation (
     MISTelephone TEXT COLLATE NOCASE, MISFacsimile TEXT COLLATE NOCASE, MISEmail TEXT COLLATE NOCASE,
     MISYear TEXT COLLATE NOCASE, GISLongitude TEXT COLLATE NOCASE, GISLatitude TEXT COLLATE NOCASE
 );
+-- The site list asks for the sites of one survey year: this index answers it
+-- alone, without reading the wide rows of the table.
+CREATE INDEX idx_GeneralInformation_SurveyYear ON tbl_GeneralInformation
+    (SurveyYear, CollegeName, CollegeEmisNumber, CampusEmisNumber, CampusName, SiteType);
 CREATE TABLE tbl_SETAAccreditation (
     CollegeEmisNumber INTEGER, CampusEmisNumber INTEGER, SurveyYear INTEGER, SETAID INTEGER
 );

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace shell {
@@ -39,6 +41,15 @@ QString toolFolder()
 void setToolFolder(const QString& path) { chosenFolder() = path; }
 
 QString dataFolder() { return toolFolder() + "/" + DataFolderName; }
+
+bool makeDataFolder()
+{
+    const QString folder = dataFolder();
+    if (QFileInfo(folder).isDir())
+        return true;
+    return QDir().mkpath(folder) &&
+           QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 
 QString templatePath() { return toolFolder() + "/" + TemplateFileName; }
 

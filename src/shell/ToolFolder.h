@@ -12,6 +12,9 @@ inline constexpr const char* ConfigFileName = "survey.ini";
 QString toolFolder();                 // the executable's folder unless set
 void setToolFolder(const QString& path);
 QString dataFolder();                 // toolFolder() + "/Data2013"
+// Makes the data folder when it is missing, readable by its owner only: the
+// surveys in it are the colleges' answers. False when it cannot be made.
+bool makeDataFolder();
 QString templatePath();               // toolFolder() + "/ORVAnnualVELK2013.mdb"
 
 // The database password: survey.ini beside the tool, [Database] Password,

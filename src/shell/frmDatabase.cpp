@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QSaveFile>
 
 namespace shell {
@@ -23,7 +23,7 @@ constexpr long PathFileAccessError = 75;
 constexpr long PathNotFound = 76;
 } // namespace
 
-void copyFileWhole(const QString& from, const QString& to)
+void copyFileWhole(const QString& from, const QString& to, const std::function<void(qint64)>& written)
 {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
@@ -31,13 +31,19 @@ void copyFileWhole(const QString& from, const QString& to)
     // QSaveFile writes beside the target and renames only on success, so a
     // failed copy leaves no half-written database behind.
     QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly))
+    // Readable by its owner only from its first byte on: a survey holds a
+    // college's answers. The engine gives its journals the same mode.
+    if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         throw platform::Error(QStringLiteral("Path/File access error: %1 (%2)").arg(to, out.errorString()),
                               PathFileAccessError);
     QByteArray chunk;
+    qint64 total = 0;
     while (!(chunk = in.read(1 << 16)).isEmpty()) {
         if (out.write(chunk) != chunk.size())
             break;
+        total += chunk.size();
+        if (written)
+            written(total);
     }
     if (in.error() != QFileDevice::NoError || out.error() != QFileDevice::NoError || !in.atEnd()) {
         const QString why = in.error() != QFileDevice::NoError ? in.errorString() : out.errorString();
@@ -60,7 +66,6 @@ frmDatabase::frmDatabase() : forms::Form(QStringLiteral("frmDatabase"))
     common::fixedFrame(this, false);
 
     Label1 = new QLabel(QStringLiteral("Name of College/Campus"), this);
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtDatabaseName = new QLineEdit(this);
     txtDatabaseName->setMaxLength(30);
     txtDatabaseName->setToolTip(QStringLiteral("Enter the database name."));
@@ -71,18 +76,21 @@ frmDatabase::frmDatabase() : forms::Form(QStringLiteral("frmDatabase"))
     for (QPushButton* b : {cmdOK, cmdCancel})
         b->setMinimumWidth(80);
 
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(12, 12, 12, 10);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(10);
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(txtDatabaseName, 0, 1);
+    // The label above the box, so that the box spans the window and a name
+    // of the full 30 characters shows whole.
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 8, 12, 8);
+    column->setSpacing(3);
+    column->addWidget(Label1);
+    column->addWidget(txtDatabaseName);
+    column->addSpacing(7);
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
     buttons->addStretch();
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
-    grid->addLayout(buttons, 1, 0, 1, 2);
-    grid->setColumnStretch(1, 1);
+    column->addLayout(buttons);
+    column->addStretch();
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -120,7 +128,7 @@ void frmDatabase::cmdOK_Click()
     const QString folder = dataFolder();
     const QString target = folder + QLatin1Char('/') + name + QStringLiteral(".mdb");
     try {
-        if (!QDir().mkpath(folder))
+        if (!makeDataFolder())
             throw platform::Error(QStringLiteral("Path not found: %1").arg(QDir::toNativeSeparators(folder)),
                                   PathNotFound);
         const QFileInfo existing(target);

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 
 namespace shell {
 
@@ -32,7 +33,11 @@ private:
 };
 
 // Copies the file `from` to `to` byte for byte, replacing `to`; nothing of a
-// failed copy is left at `to`. Raises platform::Error with the cause.
-void copyFileWhole(const QString& from, const QString& to);
+// failed copy is left at `to`, and a file there before stays as it was.
+// Raises platform::Error with the cause. `written`, when given, hears how
+// many bytes are written after each part (a test ends a copy half way by
+// raising there).
+void copyFileWhole(const QString& from, const QString& to,
+                   const std::function<void(qint64 written)>& written = {});
 
 } // namespace shell

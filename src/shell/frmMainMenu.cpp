@@ -490,7 +490,11 @@ void frmMainMenu::cmdContinue_Click()
         // activated again (after the About box), rather than asking anew.
         c.EditMode = Edit;
         GetSiteHeader();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // A file that cannot be written (read-only, locked by another
+        // program) must not pass as a site taken in: the menu stays as it
+        // was and the user is told why.
+        ShowErrorReport(formName(), e, QStringLiteral("Continue"));
     }
 }
 

@@ -47,6 +47,7 @@ frmSelectCollege::frmSelectCollege() : forms::Form(QStringLiteral("frmSelectColl
         common::styleLabel(l, Colours::DarkRed, true);
 
     gridcollege = new grid::SurveyGrid(collegeLayout(), this);
+    Label1->setBuddy(gridcollege);  // the instruction names the list for screen readers
     gridcollege->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridcollege->horizontalHeader()->setStretchLastSection(true);
 
@@ -96,6 +97,7 @@ void frmSelectCollege::GetCollegeList()
         }
         // Every site of the year gets a row: the grid grows past its design.
         gridcollege->setMaxRows(std::max(DesignRows, rs.RecordCount()));
+        const grid::SurveyGrid::BatchUpdate batch(*gridcollege);
         for (int row = 1; !rs.AtEOF(); rs.MoveNext(), ++row) {
             const QVariant college = rs.Field(QStringLiteral("CollegeEmisNumber"));
             const QVariant campus = rs.Field(QStringLiteral("CampusEmisNumber"));

@@ -90,6 +90,7 @@ frmSelectDatabase::frmSelectDatabase() : forms::Form(QStringLiteral("frmSelectDa
     cmdBrowse = new QPushButton(QStringLiteral("Browse for database"), Frame1);
     txtpath = new QLineEdit(Frame1);
     txtpath->setReadOnly(true);
+    Label2->setBuddy(txtpath);  // the path box's label, for screen readers
 
     // A long path shows whole in the tooltip; the box itself shows its end,
     // the file name.
@@ -158,7 +159,7 @@ void frmSelectDatabase::ListDatabases()
     const QString folder = dataFolder();
     QDir dir(folder);
     if (!dir.exists()) {
-        QDir().mkpath(folder);
+        makeDataFolder();
         return;
     }
     // Only names ending in ".mdb" exactly (lower case) are survey files. The
@@ -180,18 +181,50 @@ void frmSelectDatabase::SaveRegistry()
     storePath(RememberedPath);
 }
 
-bool frmSelectDatabase::IsSurveyDatabase()
+bool frmSelectDatabase::refuseDamaged(db::Connection& conn)
 {
+    const QString verdict = conn.QuickCheck();
+    if (verdict == QLatin1String("ok"))
+        return false;
+    ShowErrorReport(formName(), verdict, QStringLiteral("Database Check"), double(db::ErrorNumber::Damaged));
+    return true;
+}
+
+bool frmSelectDatabase::IsSurveyDatabase(bool* damaged)
+{
+    if (damaged)
+        *damaged = false;
     try {
         OpenDatabaseConnection();
+        // Checked before anything else reads it, so that no window goes on
+        // to save into a file whose pages are damaged.
+        if (refuseDamaged(SurveyConnection())) {
+            CloseDatabaseConnection();
+            if (damaged)
+                *damaged = true;
+            cmdContinue->setBackColor(Colours::ButtonFace);
+            return false;
+        }
+        // One row proves the table; the rest of it is no business of the probe.
         db::Recordset rs;
-        rs.Open(QStringLiteral("Select * from tbl_SETAAccreditation"), SurveyConnection());
+        rs.Open(QStringLiteral("Select * from tbl_SETAAccreditation LIMIT 1"), SurveyConnection());
         rs.Close();
         return true;
     } catch (const std::exception&) {
         cmdContinue->setBackColor(Colours::ButtonFace);
         return false;
     }
+}
+
+bool frmSelectDatabase::networkFileDamaged(const QString& path)
+{
+    db::Connection conn;
+    try {
+        conn.Open(path, databasePassword());
+    } catch (const db::DbError&) {
+        return false;
+    }
+    return refuseDamaged(conn);
 }
 
 bool frmSelectDatabase::GetListedDatabase()
@@ -269,8 +302,10 @@ void frmSelectDatabase::cmdBrowse_Click()
         auto& c = ctx();
         c.DatabasePath = file;
         txtpath->setText(file);
-        if (!txtpath->text().isEmpty() && !IsSurveyDatabase()) {
-            ShowUserMessage(QStringLiteral("The database you have selected is not the correct database."));
+        bool damaged = false;
+        if (!txtpath->text().isEmpty() && !IsSurveyDatabase(&damaged)) {
+            if (!damaged)
+                ShowUserMessage(QStringLiteral("The database you have selected is not the correct database."));
             txtpath->clear();
             c.DatabasePath.clear();
         }
@@ -283,12 +318,8 @@ void frmSelectDatabase::cmdContinue_Click()
 {
     try {
         continueSteps();
-    } catch (const platform::Error& e) {
-        ShowErrorReport(QStringLiteral("frmSelectDatabase"), e.description(), QStringLiteral("Continue"),
-                        double(e.number()));
     } catch (const std::exception& e) {
-        ShowErrorReport(QStringLiteral("frmSelectDatabase"), QString::fromLocal8Bit(e.what()),
-                        QStringLiteral("Continue"), 0);
+        ShowErrorReport(formName(), e, QStringLiteral("Continue"));
     }
 }
 
@@ -318,12 +349,17 @@ void frmSelectDatabase::continueSteps()
             c.DatabasePath = txtpath->text();
             RememberedPath = txtpath->text();
         }
-        if (!IsSurveyDatabase()) {
-            ShowUserMessage(QStringLiteral("The database you have selected is not an ORV database or it no longer exists."));
+        bool damaged = false;
+        if (!IsSurveyDatabase(&damaged)) {
+            if (!damaged)
+                ShowUserMessage(
+                    QStringLiteral("The database you have selected is not an ORV database or it no longer exists."));
             c.DatabasePath.clear();
             return;
         }
     } else if (chNetwork->isChecked()) {
+        if (networkFileDamaged(txtpath->text()))
+            return;
         c.DatabasePath = txtpath->text();
         RememberedPath = txtpath->text();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The start-up window: chooses the survey database (listed, browsed, new or
 // over the network) and opens the site list on it.
+#include "platform/db/Connection.h"
 #include "platform/forms/Form.h"
 
 #include <QCheckBox>
@@ -21,7 +22,10 @@ public:
 
     void ListDatabases();
     void GetRegistry();
-    bool IsSurveyDatabase();
+    // The survey-database probe. A file damaged inside is refused with a
+    // report of its own (the checker's first line) and its connection
+    // closed before anything writes to it; `damaged` then says so.
+    bool IsSurveyDatabase(bool* damaged = nullptr);
     bool GetListedDatabase();
     void ClearDatabaseList();
     void SaveRegistry();
@@ -66,6 +70,12 @@ private:
     void cmdExit_Click();
     // Unticks the other two choices, then marks Continue ready.
     void takeChoice(QCheckBox* chosen);
+    // Checks the whole file under the open connection; a damaged one is
+    // reported and true returned.
+    bool refuseDamaged(db::Connection& conn);
+    // The same for a network path, which has no probe: a file that does not
+    // open is left to the site list to report.
+    bool networkFileDamaged(const QString& path);
 };
 
 } // namespace shell

@@ -1,5 +1,6 @@
 #include "shell/modExtendedMsgBox.h"
 
+#include "platform/Error.h"
 #include "platform/messages/MessageBox.h"
 #include "shell/modGeneral.h"
 
@@ -31,6 +32,14 @@ void ShowErrorReport(const QString& location, const QString& description, const 
     const QString prompt = "Error Description: " + description + "\r\n" + "Location: " + location + "\r\n" +
                            "Procedure: " + procedure;
     msg::ExtendedMsgBox(prompt, msg::Flags::OkOnly, "Error : " + plainNumber(number), msg::Icon::Error);
+}
+
+void ShowErrorReport(const QString& location, const std::exception& error, const QString& procedure)
+{
+    if (const auto* e = dynamic_cast<const platform::Error*>(&error))
+        ShowErrorReport(location, e->description(), procedure, double(e->number()));
+    else
+        ShowErrorReport(location, QString::fromLocal8Bit(error.what()), procedure, 0);
 }
 
 } // namespace shell

@@ -13,9 +13,6 @@
 #include <QTest>
 #include <ostream>
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace teachingtest {
 
 using pagetest::field;

@@ -7,22 +7,17 @@
 #include "shell/ToolFolder.h"
 #include "shell/frmDatabase.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 using shell::frmDatabase;
 
 namespace {
 
-QByteArray digest(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
+using testsupport::digest;
 
 bool isLoaded(const QString& name)
 {
@@ -62,6 +57,34 @@ TEST_F(CreateDatabaseTest, LooksAsDesigned)
     EXPECT_EQ(d->cmdCancel->text(), "Exit");
     QTest::keyClicks(d->txtDatabaseName, QString(35, 'n'));
     EXPECT_EQ(d->txtDatabaseName->text().size(), 30);
+}
+
+// A name of the full 30 characters shows whole in its box, none of its
+// letters scrolled out of view; OK and Exit stand apart.
+TEST_F(CreateDatabaseTest, TheLongestNameShowsWholeAndTheButtonsStandApart)
+{
+    auto* d = dialog();
+    QCoreApplication::processEvents();
+    QLineEdit* box = d->txtDatabaseName;
+    // The room the box gives its text, as it lays the text out: the frame's
+    // contents less two pixels on either side.
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->rect();
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    const QMargins margins = box->textMargins();
+    const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).width() - 4 -
+                     margins.left() - margins.right();
+    for (const char* text : {"VELVELVEL CENTRAL OFFICE NORTH", "Velvelvel Central Office North",
+                             "MAJUBA COLLEGE NEWCASTLE CAMPU"}) {
+        const QString name = QString::fromLatin1(text);
+        ASSERT_EQ(name.size(), 30);
+        // One pixel more for the cursor after the last letter.
+        EXPECT_GT(room, box->fontMetrics().horizontalAdvance(name)) << text << " does not fit its box";
+    }
+    EXPECT_TRUE(d->rect().contains(box->geometry()));
+    EXPECT_GE(d->cmdCancel->geometry().left() - d->cmdOK->geometry().right(), 8) << "OK and Exit touch";
+    EXPECT_TRUE(d->rect().contains(d->cmdCancel->geometry()));
 }
 
 TEST_F(CreateDatabaseTest, NeitherEscapeNorTheFrameClosesIt)
@@ -193,6 +216,42 @@ TEST_F(CreateDatabaseTest, CopyReplacesNothingHalfWay)
     const QString ok = tool->path() + "/copy.mdb";
     shell::copyFileWhole(shell::templatePath(), ok);
     EXPECT_EQ(digest(ok), digest(shell::templatePath()));
+
+    // A copy that fails half way over a file that was there: the file stays
+    // whole, and nothing of the copy is left beside it.
+    const QString survey = tool->newSurvey("Kept");
+    testsupport::execute(survey, "insert into tbl_StudentRegistration values (1, 2, 1, 1, 1, 2013, 5)");
+    const QByteArray before = digest(survey);
+    const QStringList filesBefore = dataFiles();
+    ASSERT_GT(QFileInfo(shell::templatePath()).size(), 2 << 16) << "the template must take several parts";
+    qint64 failedAt = 0;
+    EXPECT_THROW(shell::copyFileWhole(shell::templatePath(), survey,
+                                      [&](qint64 written) {
+                                          failedAt = written;
+                                          throw platform::Error(QStringLiteral("No space left on device"), 61);
+                                      }),
+                 platform::Error);
+    EXPECT_GT(failedAt, 0);
+    EXPECT_EQ(digest(survey), before);
+    EXPECT_EQ(dataFiles(), filesBefore);
+}
+
+// A survey holds a college's answers: the new file, the folder made for it
+// and the journal of every save are their owner's alone.
+TEST_F(CreateDatabaseTest, NewSurveyItsFolderAndItsJournalAreTheOwnersOnly)
+{
+    ASSERT_TRUE(QDir(tool->dataFolder()).removeRecursively());
+    typeAndOk("Private");
+    const QString file = tool->dataFolder() + "/Private.mdb";
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(testsupport::fileMode(tool->dataFolder()), 0700);
+    EXPECT_EQ(testsupport::fileMode(file), 0600);
+
+    db::Connection c;
+    c.Open(file, testsupport::password());
+    db::Transaction t(c);
+    c.Execute("insert into tbl_StudentRegistration values (1, 2, 1, 1, 1, 2013, 5)");
+    EXPECT_EQ(testsupport::fileMode(file + "-journal"), 0600);
 }
 
 TEST_F(CreateDatabaseTest, ExitClosesEveryWindow)

@@ -3,6 +3,7 @@
 #include "support/TestSupport.h"
 #include "support/UiDrive.h"
 
+#include "platform/db/FaultVfs.h"
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
 #include "shell/frmAbout.h"
@@ -12,6 +13,8 @@
 #include <QAbstractItemView>
 #include <QTest>
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 using shell::frmMainMenu;
 using shell::LookupCombo;
@@ -295,6 +298,77 @@ TEST_F(MainMenuTest, ContinueForASiteWithoutRegisterRowStampsNothing)
     EXPECT_EQ(shell::ctx().CampusEmis, s.campus);
     EXPECT_TRUE(rows("select * from tbl_GeneralInformation where SurveyYear = '2013'").empty());
 }
+
+// A survey file that cannot be written: Continue says so, and the menu stays
+// as it was, the site neither stamped nor taken as the one being captured.
+struct WriteFailure {
+    const char* name;
+    long number;  // of the report
+    // Makes writes to the file fail from now until the returned object goes.
+    std::function<std::shared_ptr<void>(const QString& dbPath)> make;
+};
+void PrintTo(const WriteFailure& w, std::ostream* os) { *os << w.name; }
+
+const WriteFailure kWriteFailures[] = {
+    {"LockedByAnotherProgram", 5,
+     [](const QString& path) -> std::shared_ptr<void> {
+         auto other = std::make_shared<db::Connection>();
+         other->Open(path, testsupport::password());
+         other->BeginTrans();  // holds the write lock
+         return other;
+     }},
+    {"DiskRefusesTheWrite", 10,
+     [](const QString&) -> std::shared_ptr<void> {
+         db::faults::arm(1, db::faults::Action::FailWithIoError);
+         return std::shared_ptr<void>(nullptr, [](void*) { db::faults::count(); });
+     }},
+};
+
+class MainMenuWriteFailure : public MainMenuTest, public ::testing::WithParamInterface<WriteFailure> {
+protected:
+    void SetUp() override
+    {
+        db::faults::install();
+        db::Connection::setBusyTimeout(100);
+        MainMenuTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MainMenuTest::TearDown();
+        db::Connection::setBusyTimeout(db::Connection::DefaultBusyTimeout);
+    }
+};
+
+TEST_P(MainMenuWriteFailure, ContinueReportsItAndLeavesTheMenuAsItWas)
+{
+    errorReportsExpected = true;
+    const LookupSite s = lookupSite(2);
+    auto* m = open("Add");
+    identify(m, s);
+    ASSERT_TRUE(m->cmdContinue->isYellow());
+    {
+        const auto failing = GetParam().make(dbPath);
+        m->cmdContinue->click();
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, QStringLiteral("Error : %1").arg(GetParam().number));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmMainMenu")) << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Continue"));
+    EXPECT_EQ(boxes.shown[0].icon, msg::Icon::Error);
+
+    EXPECT_TRUE(m->Frame1->isEnabled());
+    EXPECT_TRUE(menusDisabled(m));
+    EXPECT_TRUE(m->cmdContinue->isYellow());
+    EXPECT_EQ(m->txtCamEmis->text(), shell::emisText(s.campus));
+    const auto& c = shell::ctx();
+    EXPECT_EQ(c.CampusEmis, 0.0);
+    EXPECT_EQ(c.CollegeEmis, 0.0);
+    EXPECT_EQ(c.EditMode, "Add");
+    EXPECT_EQ(stampedRows(s.campus), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, MainMenuWriteFailure, ::testing::ValuesIn(kWriteFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, ContinueWithNoSiteIdentifiedDoesNothing)
 {

@@ -140,6 +140,7 @@ TEST_F(SelectDatabaseTest, MissingDataFolderIsCreatedAndNothingListed)
     ASSERT_TRUE(QDir(tool->dataFolder()).removeRecursively());
     auto* w = start();
     EXPECT_TRUE(QDir(tool->dataFolder()).exists());
+    EXPECT_EQ(testsupport::fileMode(tool->dataFolder()), 0700) << "the surveys in it are their owner's alone";
     EXPECT_EQ(w->lstFiles->count(), 0);
 }
 
@@ -477,3 +478,82 @@ TEST_F(SelectDatabaseTest, ExitClosesEveryWindow)
     w->cmdExit->click();
     EXPECT_FALSE(isLoaded(kStart));
 }
+
+// A survey damaged inside is refused whichever way it is chosen: one report
+// with what the check found, and the file left as it was, opened by no
+// window that could write to it.
+struct DamageRoute {
+    const char* name;
+    // Chooses the file at `path` in the start-up window and goes on.
+    std::function<void(frmSelectDatabase* w, const QString& path)> choose;
+    bool remembered;  // the path is the remembered one, shown at start
+};
+void PrintTo(const DamageRoute& r, std::ostream* os) { *os << r.name; }
+
+const DamageRoute kDamageRoutes[] = {
+    {"ListPick",
+     [](frmSelectDatabase* w, const QString&) {
+         w->chkExisting->click();
+         w->lstFiles->setCurrentRow(0);
+         w->cmdContinue->click();
+     },
+     false},
+    {"PathBox",
+     [](frmSelectDatabase* w, const QString&) {
+         w->chkExisting->click();
+         w->cmdContinue->click();
+     },
+     true},
+    {"Browse",
+     [](frmSelectDatabase* w, const QString& path) {
+         frmSelectDatabase::fileDialogHook = [path](const QString&) { return path; };
+         w->cmdBrowse->click();
+         w->cmdContinue->click();  // nothing was accepted: asks for a database
+     },
+     false},
+    {"Network",
+     [](frmSelectDatabase* w, const QString&) {
+         w->chNetwork->click();
+         w->cmdContinue->click();
+     },
+     true},
+};
+
+class DamagedSurvey : public SelectDatabaseTest, public ::testing::WithParamInterface<DamageRoute> {};
+
+TEST_P(DamagedSurvey, IsRefusedWithTheCheckersFindingAndLeftUntouched)
+{
+    errorReportsExpected = true;
+    const QString path = tool->newSurvey("Damaged");
+    const int page = testsupport::pageCount(path) / 2;
+    testsupport::damagePage(path, page);
+    const QByteArray before = testsupport::digest(path);
+    if (GetParam().remembered)
+        frmSelectDatabase::storePath(path);
+
+    auto* w = start();
+    GetParam().choose(w, path);
+
+    ASSERT_FALSE(boxes.shown.empty());
+    const auto& report = boxes.shown[0];
+    EXPECT_EQ(report.title, "Error : 11");
+    EXPECT_EQ(report.icon, msg::Icon::Error);
+    EXPECT_TRUE(report.text.startsWith("Error Description: *** in database main *** Page ")) << report.text.toStdString();
+    EXPECT_TRUE(report.text.endsWith("\r\nLocation: frmSelectDatabase\r\nProcedure: Database Check"))
+        << report.text.toStdString();
+    // Browse's Continue then finds no database chosen; no route says more.
+    const std::vector<QString> all = texts();
+    const std::vector<QString> after(all.begin() + 1, all.end());
+    EXPECT_EQ(after, std::string(GetParam().name) == "Browse"
+                         ? std::vector<QString>{"Please select a database to continue."}
+                         : std::vector<QString>{});
+
+    EXPECT_EQ(testsupport::digest(path), before) << "the damaged file was written to";
+    EXPECT_EQ(shell::ctx().DatabasePath, "");
+    EXPECT_TRUE(!shell::ctx().SurveyConnection || !shell::ctx().SurveyConnection->isOpen());
+    EXPECT_TRUE(isLoaded(kStart));
+    EXPECT_FALSE(isLoaded(kSites));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, DamagedSurvey, ::testing::ValuesIn(kDamageRoutes),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -87,10 +87,25 @@ TEST_F(Template, IndexesTheSiteKeysAndTheStaffKey)
         QStringList names;
         for (const auto& c : cols)
             names << c.value("name").toString().toLower();
-        const int indexes = count("select count(*) from sqlite_master where type = 'index' and tbl_name = ?", {table});
+        const int indexes = count(
+            "select count(*) from sqlite_master where type = 'index' and tbl_name = ? and name like 'ix\\_%' escape '\\'",
+            {table});
         const int wanted = int(names.contains("campusemisnumber")) + int(names.contains("idnumber"));
         EXPECT_EQ(indexes, wanted) << table.toStdString();
     }
+}
+
+// The site list of a collection of thousands of sites reads only the
+// narrow index, never the wide rows of the table.
+TEST_F(Template, SiteListIsAnsweredByItsIndexAlone)
+{
+    const auto plan = rows("EXPLAIN QUERY PLAN Select collegename, collegeemisnumber, CampusEMISnumber,CampusName,"
+                           "sitetype from tbl_Generalinformation where surveyyear = ?",
+                           {QStringLiteral("2013")});
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(plan[0].value("detail").toString(),
+              "SEARCH TABLE tbl_Generalinformation USING COVERING INDEX idx_GeneralInformation_SurveyYear "
+              "(SurveyYear=?)");
 }
 
 TEST_F(Template, HoldsTheProvincesAndNationalities)

@@ -10,14 +10,20 @@
 
 #include "shell/ToolFolder.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantMap>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
+
+// Failures show texts as texts, not as arrays of 16-bit units.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace testsupport {
 
@@ -42,6 +48,16 @@ QString password();  // the password in the build's survey.ini
 
 // Runs a plain query on a database file and returns its rows.
 std::vector<QVariantMap> query(const QString& dbPath, const QString& sql, const db::Params& params = {});
+
+// The SHA-256 of a file's bytes; empty when it cannot be read.
+QByteArray digest(const QString& path);
+// Damage inside a survey file: 16 bytes changed in page `page` (from 1) of
+// the engine's 1024-byte pages, as a failing disk or a cut copy leaves them.
+void damagePage(const QString& path, int page);
+// How many of the engine's pages the file has.
+int pageCount(const QString& path);
+// The permission bits of a file or folder (0600, 0755, ...); -1 when missing.
+int fileMode(const QString& path);
 
 // The first site of a type in a database's register (lst_college, in EMIS
 // order, provinces below 10), with the names the main menu offers for it.
@@ -132,6 +148,39 @@ inline std::vector<QVariantMap> query(const QString& dbPath, const QString& sql,
         out.push_back(row);
     }
     return out;
+}
+
+inline QByteArray digest(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+inline constexpr int EnginePageSize = 1024;
+
+inline void damagePage(const QString& path, int page)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite)) << path.toStdString();
+    ASSERT_LE(qint64(page) * EnginePageSize, f.size());
+    f.seek(qint64(page - 1) * EnginePageSize + 200);
+    QByteArray bytes = f.read(16);
+    for (char& b : bytes)
+        b = char(~b);
+    f.seek(qint64(page - 1) * EnginePageSize + 200);
+    f.write(bytes);
+}
+
+inline int pageCount(const QString& path) { return int(QFileInfo(path).size() / EnginePageSize); }
+
+inline int fileMode(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
 }
 
 inline void execute(const QString& dbPath, const QString& sql, const db::Params& params)

@@ -98,6 +98,22 @@ sqlite3* Connection::Impl::live() const
 
 void Connection::Impl::fail() const { raiseFrom(handle); }
 
+void Connection::Impl::keep(const QString& sql, std::vector<Statement> statements)
+{
+    if (statements.empty() || cache.count(sql))
+        return;
+    if (cache.size() >= CacheSize) {
+        auto oldest = cache.begin();
+        for (auto it = cache.begin(); it != cache.end(); ++it)
+            if (it->second.lastUse < oldest->second.lastUse)
+                oldest = it;
+        cache.erase(oldest);
+    }
+    PreparedText& kept = cache[sql];
+    kept.statements = std::move(statements);
+    kept.lastUse = ++uses;
+}
+
 Statement Connection::Impl::prepare(const char** tail) const
 {
     sqlite3_stmt* s = nullptr;
@@ -209,7 +225,10 @@ void Connection::open(const QString& path, const QString& password, bool derived
         raise(QStringLiteral("file is encrypted or is not a database"), SQLITE_NOTADB);
 
     sqlite3* h = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    // One connection serves one thread: the engine's own locking of every
+    // call on it is then work for nothing.
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         const int code = h ? sqlite3_errcode(h) : SQLITE_CANTOPEN;
         const QString text = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("unable to open database file");
         closeHandle(h);
@@ -239,13 +258,17 @@ void Connection::Create(const QString& path, const QString& password)
     if (path.isEmpty() || QFileInfo::exists(path))
         raise(QStringLiteral("A new database cannot be made over an existing file."), SQLITE_CANTOPEN);
     sqlite3* h = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &h,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const QString text = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QStringLiteral("unable to open database file");
         closeHandle(h);
         raise(text, SQLITE_CANTOPEN);
     }
     try {
+        // Readable by its owner only before anything is written to it; the
+        // engine gives its journals the same mode.
+        if (!QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            raise(QStringLiteral("The permissions of the new database cannot be set."), SQLITE_CANTOPEN);
         // The passphrase form, so that the file opens with the password in
         // any SQLCipher 3 tool; later opens use the derived raw key.
         keyPassphrase(h, password);
@@ -261,6 +284,7 @@ void Connection::Create(const QString& path, const QString& password)
 
 void Connection::Close()
 {
+    d->cache.clear();  // every statement goes before its connection
     closeHandle(d->handle);
     d->depth = 0;
 }
@@ -272,6 +296,27 @@ const QString& Connection::path() const { return d->path; }
 void Connection::Execute(const QString& sql, const Params& params)
 {
     d->run(sql, params, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
+}
+
+QString Connection::QuickCheck()
+{
+    QString first;
+    try {
+        d->run(QStringLiteral("PRAGMA quick_check(1)"), {}, [](sqlite3_stmt*) {},
+               [&](sqlite3_stmt* s) {
+                   // The first finding comes as one row of several lines
+                   // ("*** in database main ***", "Page 2: ..."): one line.
+                   if (first.isEmpty())
+                       first = columnValue(s, 0).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(
+                           QLatin1Char(' '));
+               });
+    } catch (const DbError& e) {
+        // A page that fails its check of the key stops the checker itself.
+        if (e.number() != SQLITE_CORRUPT && e.number() != SQLITE_NOTADB)
+            throw;
+        return e.description();
+    }
+    return first;
 }
 
 void Connection::BeginTrans()

@@ -1,6 +1,7 @@
 #pragma once
 // One connection to a survey database file, over SQLCipher. Everything SQL
-// passes through this class; nothing else sees the SQLite handle.
+// passes through this class; nothing else sees the SQLite handle. A
+// connection belongs to the thread that opened it.
 #include "platform/db/DbError.h"
 
 #include <QString>
@@ -45,6 +46,15 @@ public:
     // Runs a DELETE, INSERT or UPDATE (or any statement without rows). A text
     // of several statements runs them in order, the values bound in turn.
     void Execute(const QString& sql, const Params& params = {});
+
+    // The engine's quick check of the whole file: "ok" when every page reads
+    // back whole and every table and index is well formed; otherwise the
+    // first thing the checker found, in one line ("*** in database main ***
+    // Page 5: btreeInitPage() returns error code 11"), or the engine's own
+    // error when a page cannot be read at all. Reads the whole file and
+    // writes nothing. Other failures (a file locked by another program)
+    // raise DbError.
+    QString QuickCheck();
 
     // Transactions; prefer the scoped Transaction below. Nested calls use
     // savepoints, so an inner rollback undoes only the inner work.

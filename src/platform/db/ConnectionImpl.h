@@ -6,7 +6,11 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QByteArray>
+#include <QString>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace db {
 
@@ -15,10 +19,25 @@ struct StatementDeleter {
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
+// The statements of one SQL text, prepared once and kept for the next run
+// of the same text: a page's save runs one insert text per cell.
+struct PreparedText {
+    std::vector<Statement> statements;
+    std::uint64_t lastUse = 0;
+    bool running = false;  // a run of this text is in progress
+};
+
 struct Connection::Impl {
     sqlite3* handle = nullptr;
     QString path;
     int depth = 0;  // open transaction levels: 1 the transaction, more savepoints
+
+    // Prepared texts by their SQL as the caller wrote it; the oldest goes
+    // when there are more than CacheSize.
+    static constexpr std::size_t CacheSize = 64;
+    std::unordered_map<QString, PreparedText> cache;
+    std::uint64_t uses = 0;
+    void keep(const QString& sql, std::vector<Statement> statements);
 
     // The handle, or DbError when the connection is not open.
     sqlite3* live() const;
@@ -41,32 +60,70 @@ bool onlyBlanks(const char* text);
 // The value of column i of the current row of s.
 QVariant columnValue(sqlite3_stmt* s, int i);
 
+// Steps s to its end, each row to onRow; resets it however that ends, so
+// that a kept statement holds no lock and is ready for its next run.
+template <class OnRow>
+void stepAll(const Connection::Impl& impl, sqlite3_stmt* s, OnRow& onRow)
+{
+    struct Reset {
+        sqlite3_stmt* s;
+        ~Reset() { sqlite3_reset(s); }
+    } reset{s};
+    for (;;) {
+        const int rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW)
+            onRow(s);
+        else if (rc == SQLITE_DONE)
+            break;
+        else
+            impl.fail();
+    }
+}
+
 template <class OnStatement, class OnRow>
 void Connection::Impl::run(const QString& sql, const Params& params, OnStatement onStatement, OnRow onRow)
 {
     live();
+    int next = 0;
+    auto lastOfText = [&](bool last, sqlite3_stmt* s) {
+        if (last && next != params.size())
+            throw DbError(QStringLiteral("%1 values given for %2 placeholders").arg(params.size()).arg(next),
+                          ErrorNumber::Parameters);
+        onStatement(s);
+    };
+
+    // A kept statement that the schema has changed under is prepared again
+    // by the engine itself, inside its next step.
+    if (auto it = cache.find(sql); it != cache.end() && !it->second.running) {
+        PreparedText& kept = it->second;
+        kept.lastUse = ++uses;
+        kept.running = true;
+        struct Done {
+            bool& running;
+            ~Done() { running = false; }
+        } done{kept.running};
+        for (std::size_t k = 0; k < kept.statements.size(); ++k) {
+            sqlite3_stmt* s = kept.statements[k].get();
+            bind(s, params, next);
+            lastOfText(k + 1 == kept.statements.size(), s);
+            stepAll(*this, s, onRow);
+        }
+        return;
+    }
+
     const QByteArray text = Connection::translate(sql).toUtf8();
     const char* tail = text.constData();
-    int next = 0;
+    std::vector<Statement> prepared;
     while (*tail) {
         Statement s = prepare(&tail);
         if (!s)
             break;
         bind(s.get(), params, next);
-        if (onlyBlanks(tail) && next != params.size())
-            throw DbError(QStringLiteral("%1 values given for %2 placeholders").arg(params.size()).arg(next),
-                          ErrorNumber::Parameters);
-        onStatement(s.get());
-        for (;;) {
-            const int rc = sqlite3_step(s.get());
-            if (rc == SQLITE_ROW)
-                onRow(s.get());
-            else if (rc == SQLITE_DONE)
-                break;
-            else
-                fail();
-        }
+        lastOfText(onlyBlanks(tail), s.get());
+        stepAll(*this, s.get(), onRow);
+        prepared.push_back(std::move(s));
     }
+    keep(sql, std::move(prepared));
 }
 
 } // namespace db

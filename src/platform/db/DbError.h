@@ -17,6 +17,8 @@ inline constexpr long NoCurrentRow = 1002;   // field read at EOF
 inline constexpr long UnknownField = 1003;   // field name not in the recordset
 inline constexpr long Parameters = 1004;     // wrong number or kind of bound values
 inline constexpr long Transaction = 1005;    // commit or rollback with none open
+// The engine's own number for a file damaged inside.
+inline constexpr long Damaged = 11;
 } // namespace ErrorNumber
 
 } // namespace db

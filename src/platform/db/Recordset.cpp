@@ -22,39 +22,53 @@ void Recordset::Open(const QString& sql, Connection& conn, const Params& params)
     Close();
     QStringList names;
     QStringList tables;
-    std::vector<std::vector<QVariant>> rows;
+    // A QList moves its values as bytes when it grows; a std::vector would
+    // move and destroy every one of them.
+    QVariantList values;
+    std::size_t rows = 0;
+    bool named = false;  // the names read since the statement last ran a step
+    auto readNames = [&](sqlite3_stmt* s) {
+        names.clear();
+        tables.clear();
+        int unnamed = 0;
+        for (int i = 0, n = sqlite3_column_count(s); i < n; ++i) {
+            QString name = QString::fromUtf8(sqlite3_column_name(s, i));
+            const char* table = sqlite3_column_table_name(s, i);
+            // An expression without an alias gets the old provider's
+            // generated name, which pages read the sum by.
+            if (!sqlite3_column_origin_name(s, i) && !isPlainName(name))
+                name = QStringLiteral("Expr%1").arg(1000 + unnamed++);
+            names << name;
+            tables << (table ? QString::fromUtf8(table) : QString());
+        }
+    };
     conn.d->run(
         sql, params,
         [&](sqlite3_stmt* s) {
-            const int n = sqlite3_column_count(s);
-            if (n == 0)
+            if (sqlite3_column_count(s) == 0)
                 return;
-            names.clear();
-            tables.clear();
-            rows.clear();
-            int unnamed = 0;
-            for (int i = 0; i < n; ++i) {
-                QString name = QString::fromUtf8(sqlite3_column_name(s, i));
-                const char* table = sqlite3_column_table_name(s, i);
-                // An expression without an alias gets the old provider's
-                // generated name, which pages read the sum by.
-                if (!sqlite3_column_origin_name(s, i) && !isPlainName(name))
-                    name = QStringLiteral("Expr%1").arg(1000 + unnamed++);
-                names << name;
-                tables << (table ? QString::fromUtf8(table) : QString());
-            }
+            readNames(s);
+            values.clear();
+            rows = 0;
+            named = false;
         },
         [&](sqlite3_stmt* s) {
-            std::vector<QVariant> row;
-            const int n = sqlite3_column_count(s);
-            row.reserve(std::size_t(n));
+            // A kept statement is prepared again inside its first step when
+            // the schema has changed since ("select *" after a new column):
+            // its columns are read again then.
+            if (!named) {
+                readNames(s);
+                named = true;
+            }
+            const int n = int(names.size());
             for (int i = 0; i < n; ++i)
-                row.push_back(columnValue(s, i));
-            rows.push_back(std::move(row));
+                values.append(columnValue(s, i));
+            ++rows;
         });
     names_ = std::move(names);
     tables_ = std::move(tables);
-    rows_ = std::move(rows);
+    values_ = std::move(values);
+    rows_ = rows;
     pos_ = 0;
     open_ = true;
 }
@@ -64,11 +78,13 @@ void Recordset::Close()
     open_ = false;
     names_.clear();
     tables_.clear();
-    rows_.clear();
+    values_.clear();
+    asked_.clear();
+    rows_ = 0;
     pos_ = 0;
 }
 
-bool Recordset::AtEOF() const { return !open_ || pos_ >= rows_.size(); }
+bool Recordset::AtEOF() const { return !open_ || pos_ >= rows_; }
 
 void Recordset::MoveNext()
 {
@@ -77,9 +93,19 @@ void Recordset::MoveNext()
     ++pos_;
 }
 
-int Recordset::RecordCount() const { return int(rows_.size()); }
+int Recordset::RecordCount() const { return int(rows_); }
 
 int Recordset::indexOf(const QString& name) const
+{
+    for (const auto& [asked, column] : asked_)
+        if (asked == name)
+            return column;
+    const int column = findColumn(name);
+    asked_.emplace_back(name, column);
+    return column;
+}
+
+int Recordset::findColumn(const QString& name) const
 {
     const int exact = int(names_.indexOf(name));
     if (exact >= 0)
@@ -114,7 +140,7 @@ QVariant Recordset::Field(const QString& name) const
     if (AtEOF())
         throw DbError(QStringLiteral("There is no current row: the recordset is at its end."),
                       ErrorNumber::NoCurrentRow);
-    return rows_[pos_][std::size_t(i)];
+    return values_[qsizetype(pos_) * names_.size() + i];
 }
 
 } // namespace db

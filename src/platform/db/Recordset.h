@@ -34,12 +34,18 @@ public:
 
 private:
     int indexOf(const QString& name) const;
+    int findColumn(const QString& name) const;
 
     bool open_ = false;
     QStringList names_;
     QStringList tables_;  // the table each column comes from, empty for expressions
-    std::vector<std::vector<QVariant>> rows_;
+    // The rows one after another, names_.size() values each.
+    QVariantList values_;
+    std::size_t rows_ = 0;
     std::size_t pos_ = 0;
+    // Names asked for before and the column each found: a page reads the
+    // same few fields of every row.
+    mutable std::vector<std::pair<QString, int>> asked_;
 };
 
 } // namespace db

@@ -1,5 +1,7 @@
 #include "platform/forms/Form.h"
 
+#include "platform/forms/Accessibility.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -14,6 +16,7 @@ namespace forms {
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window), name_(name)
 {
     setObjectName(name);
+    installAccessibility();
 }
 
 Form::~Form()
@@ -53,6 +56,7 @@ void Form::activate()
 void Form::Show()
 {
     const bool alreadyActive = isVisible() && Registry::instance().activeForm() == this;
+    nameControlsFromLabels(this);
     show();
     raise();
     activateWindow();
@@ -85,6 +89,7 @@ void Form::ShowModal()
     };
     try {
         setWindowModality(Qt::ApplicationModal);
+        nameControlsFromLabels(this);
         show();
         raise();
         activateWindow();

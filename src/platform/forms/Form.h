@@ -15,6 +15,10 @@
 //   chAll->setChecked(false);   // runs chAll_Click as a click would
 // Setting the value that it already has fires nothing, as a click would not
 // change it either.
+//
+// Screen readers: showing a window names each control after the label whose
+// buddy it is (Accessibility.h), so give every box, list and grid a label
+// with setBuddy and it reads as that label.
 #include "platform/Colours.h"
 
 #include <QPushButton>

@@ -66,6 +66,16 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QMod
 bool GridDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* editor = qobject_cast<QWidget*>(object);
+    if (event->type() == QEvent::FocusOut) {
+        // Qt's own handling drops an edit that its validator does not
+        // accept when the focus leaves it (a click on Save): hand it to the
+        // cell, which refuses it and tells the user why.
+        auto* edit = qobject_cast<QLineEdit*>(object);
+        const QWidget* now = QApplication::focusWidget();
+        const bool leaves = edit && (!edit->isActiveWindow() || now != edit) && !(now && edit->isAncestorOf(now));
+        if (leaves && !edit->hasAcceptableInput())
+            emit commitData(edit);
+    }
     if (editor && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

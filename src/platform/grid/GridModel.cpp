@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace grid {
@@ -103,7 +104,11 @@ bool GridModel::acceptInput(const CellType& type, const QString& input, QString*
             // pasted under a comma-decimal locale would otherwise become 1.
             if (type.decimals == 0 && t.contains(QLatin1Char('.')))
                 return false;
+            // Far too many digits read as infinity, which no limit stops
+            // and which the cell would show as empty.
             const double v = t.toDouble();
+            if (!std::isfinite(v))
+                return false;
             const double eps = 1e-12 * std::max(1.0, std::abs(v));
             if (v < type.minimum - eps || v > type.maximum + eps)
                 return false;
@@ -139,18 +144,14 @@ QValidator::State GridModel::inputState(const CellType& type, const QString& inp
         return QValidator::Acceptable;
     switch (type.kind) {
     case CellType::Number: {
-        const QString t = withDotDecimal(input.trimmed());
-        if (t == QLatin1String("-") || t == QLatin1String(".") || t == QLatin1String("-."))
-            return QValidator::Intermediate;
-        if (!numberPattern().match(t).hasMatch() || decimalsOf(t) > type.decimals
-            || (type.decimals == 0 && t.contains(QLatin1Char('.'))))
-            return QValidator::Invalid;
-        // More digits only move a number away from zero: past the limit on
-        // its own side it can never become good.
-        const double v = t.toDouble();
-        if ((v >= 0 && v > type.maximum) || (v < 0 && v < type.minimum))
-            return QValidator::Invalid;
-        return QValidator::Intermediate;
+        // Every sign, digit and decimal point typed stays in the editor, also
+        // past the cell's limits or decimals: a key dropped there would have
+        // the cell take another number than the one typed (100000 as
+        // 10000, 2.5 as 25). Such a number is refused whole when the edit
+        // ends, and the user is told the cell's limits.
+        static const QRegularExpression shape(QStringLiteral("^-?\\d*\\.?\\d*$"));
+        return shape.match(withDotDecimal(input.trimmed())).hasMatch() ? QValidator::Intermediate
+                                                                      : QValidator::Invalid;
     }
     case CellType::Date: {
         static const QRegularExpression partial(QStringLiteral("^[0-9/\\-]*$"));
@@ -160,6 +161,38 @@ QValidator::State GridModel::inputState(const CellType& type, const QString& inp
     default:
         return QValidator::Invalid;
     }
+}
+
+QString GridModel::limitsText(const CellType& type)
+{
+    switch (type.kind) {
+    case CellType::Number:
+        if (type.decimals <= 0)
+            return QStringLiteral("This cell takes a whole number from %1 to %2.")
+                .arg(plainNumber(std::ceil(type.minimum)), plainNumber(std::floor(type.maximum)));
+        return QStringLiteral("This cell takes a number from %1 to %2 with at most %3 %4.")
+            .arg(plainNumber(type.minimum), plainNumber(type.maximum), QString::number(type.decimals),
+                 type.decimals == 1 ? QStringLiteral("decimal") : QStringLiteral("decimals"));
+    case CellType::Text: {
+        QString what = type.digitsOnly ? QStringLiteral("digits only") : QStringLiteral("text");
+        if (type.maxLength > 0)
+            what += QStringLiteral(", at most %1 characters").arg(type.maxLength);
+        return QStringLiteral("This cell takes %1.").arg(what);
+    }
+    case CellType::Date: {
+        QString text = QStringLiteral("This cell takes a date written yyyy-mm-dd");
+        if (type.earliest.isValid() && type.latest.isValid())
+            text += QStringLiteral(" from %1 to %2").arg(isoDate(type.earliest), isoDate(type.latest));
+        else if (type.earliest.isValid())
+            text += QStringLiteral(" from %1 on").arg(isoDate(type.earliest));
+        else if (type.latest.isValid())
+            text += QStringLiteral(" up to %1").arg(isoDate(type.latest));
+        return text + QLatin1Char('.');
+    }
+    case CellType::Check:
+        return QStringLiteral("This cell takes a tick or nothing.");
+    }
+    return {};
 }
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent)
@@ -191,10 +224,28 @@ std::pair<int, int> GridModel::anchor(int col, int row) const
     return {colOf(i), rowOf(i)};
 }
 
+namespace {
+bool sameType(const CellType& a, const CellType& b)
+{
+    return a.kind == b.kind && a.maxLength == b.maxLength && a.digitsOnly == b.digitsOnly &&
+           a.upperCase == b.upperCase && a.minimum == b.minimum && a.maximum == b.maximum &&
+           a.decimals == b.decimals && a.earliest == b.earliest && a.latest == b.latest;
+}
+} // namespace
+
+std::uint16_t GridModel::typeIndex(const CellType& type)
+{
+    for (std::size_t k = 0; k < types_.size(); ++k)
+        if (sameType(types_[k], type))
+            return std::uint16_t(k);
+    types_.push_back(type);
+    return std::uint16_t(types_.size() - 1);
+}
+
 void GridModel::resolve(int col, int row)
 {
     Attr& a = attrs_[cellAt(col, row)];
-    a.type = layout_.typeAt(col, row);
+    a.type = typeIndex(layout_.typeAt(col, row));
     a.locked = layout_.lockedAt(col, row);
     a.back = layout_.backColorAt(col, row);
     a.fore = layout_.foreColorAt(col, row);
@@ -209,6 +260,7 @@ void GridModel::setLayout(const GridLayout& layout)
     layout_.maxCols = std::max(0, layout_.maxCols);
     layout_.maxRows = std::max(0, layout_.maxRows);
     cells_.clear();
+    types_.assign(1, CellType{});
     rebuild(-1);
     resetting_ = true;
     rebuildFormulas();
@@ -236,12 +288,12 @@ void GridModel::setMaxRows(int rows)
 void GridModel::rebuild(int oldRows)
 {
     const int size = (layout_.maxCols + 1) * (layout_.maxRows + 1);
-    std::vector<Cell> kept;
-    kept.swap(cells_);
-    cells_.assign(size, Cell{});
     const int keepRows = std::min(oldRows, layout_.maxRows);
-    for (int i = 0; i < size && rowOf(i) <= keepRows; ++i)
-        cells_[i] = kept[i];
+    // Rows follow each other in the tables: the kept ones stay where they
+    // are, and only the rows added are made.
+    const int firstNew = cellAt(0, keepRows + 1);
+    cells_.resize(size);
+    std::fill(cells_.begin() + firstNew, cells_.end(), Cell{});
 
     std::vector<char> hidden(layout_.maxRows + 1, 0);
     for (int r = 0; r <= keepRows; ++r)
@@ -251,10 +303,30 @@ void GridModel::rebuild(int oldRows)
             hidden[r] = 1;
     rowHidden_.swap(hidden);
 
-    attrs_.assign(size, Attr{});
-    for (int r = 0; r <= layout_.maxRows; ++r)
+    attrs_.resize(size);
+    std::fill(attrs_.begin() + firstNew, attrs_.end(), Attr{});
+    // A row with no settings of its own, nor any of its cells, takes every
+    // setting from the columns: resolved once and copied, so that a list
+    // grown to thousands of rows is sized quickly.
+    std::vector<char> ownSettings(layout_.maxRows + 1, 0);
+    for (const auto& [at, settings] : layout_.cellSettings)
+        if (at.second >= 0 && at.second <= layout_.maxRows)
+            ownSettings[at.second] = 1;
+    for (const auto& [r, settings] : layout_.rowSettings)
+        if (r >= 0 && r <= layout_.maxRows)
+            ownSettings[r] = 1;
+    int plainRow = -1;
+    for (int r = keepRows + 1; r <= layout_.maxRows; ++r) {
+        if (!ownSettings[r] && plainRow >= 0) {
+            const auto from = attrs_.begin() + cellAt(0, plainRow);
+            std::copy(from, from + layout_.maxCols + 1, attrs_.begin() + cellAt(0, r));
+            continue;
+        }
         for (int c = 0; c <= layout_.maxCols; ++c)
             resolve(c, r);
+        if (!ownSettings[r])
+            plainRow = r;
+    }
     for (const CellRange& m : layout_.merges) {
         if (!addressable(m.col, m.row))
             continue;
@@ -309,13 +381,19 @@ double GridModel::evaluate(int k) const
 {
     double sum = 0;
     for (int t : formulas_[k].second)
-        sum += cells_[t].number;
+        sum += numberAt(t);
     return sum;
+}
+
+double GridModel::numberAt(int i) const
+{
+    const Cell& cell = cells_[i];
+    return std::isnan(cell.number) ? leadingNumber(cell.text) : cell.number;
 }
 
 QString GridModel::formatResult(int i, double value) const
 {
-    const CellType& t = attrs_[i].type;
+    const CellType& t = typeOf(i);
     if (t.kind == CellType::Number && t.decimals > 0 && value != std::floor(value))
         return QString::number(value, 'f', t.decimals);
     return plainNumber(value);
@@ -340,10 +418,20 @@ void GridModel::recomputeDependents(int i, int depth)
     }
 }
 
+void GridModel::holdViewUpdates(bool hold)
+{
+    holding_ = std::max(0, holding_ + (hold ? 1 : -1));
+    if (hold || holding_ > 0 || layout_.maxRows < 1 || layout_.maxCols < 1)
+        return;
+    emit dataChanged(index(0, 0), index(layout_.maxRows - 1, layout_.maxCols - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, layout_.maxCols - 1);
+    emit headerDataChanged(Qt::Vertical, 0, layout_.maxRows - 1);
+}
+
 void GridModel::cellChanged(int i)
 {
-    if (resetting_)
-        return;  // the reset tells the views about every cell
+    if (resetting_ || holding_ > 0)
+        return;  // the reset, or the end of the hold, tells the views about every cell
     const int c = colOf(i), r = rowOf(i);
     if (r == 0 && c > 0)
         emit headerDataChanged(Qt::Horizontal, c - 1, c - 1);
@@ -361,7 +449,15 @@ void GridModel::store(int i, const QString& text)
     if (cell.text == text)
         return;
     cell.text = text;
-    cell.number = attrs_[i].type.kind == CellType::Check ? (text == QLatin1String("1") ? 1 : 0) : leadingNumber(text);
+    // The number of a text cell is read when asked: a list filled from a
+    // query would otherwise parse every name it shows.
+    const CellType::Kind kind = typeOf(i).kind;
+    if (kind == CellType::Check)
+        cell.number = text == QLatin1String("1") ? 1 : 0;
+    else if (kind == CellType::Number || !dependents_[i].empty())
+        cell.number = leadingNumber(text);
+    else
+        cell.number = std::numeric_limits<double>::quiet_NaN();
     cellChanged(i);
     recomputeDependents(i, 0);
 }
@@ -377,7 +473,7 @@ double GridModel::number(int col, int row) const
 {
     if (!addressable(col, row))
         return 0;
-    return cells_[anchorIndex(col, row)].number;
+    return numberAt(anchorIndex(col, row));
 }
 
 void GridModel::setValue(int col, int row, const QVariant& value)
@@ -389,7 +485,13 @@ void GridModel::setValue(int col, int row, const QVariant& value)
     // it would stand until one of its terms changed.
     if (formulaOf_[i] >= 0)
         return;
-    const CellType& t = attrs_[i].type;
+    const CellType& t = typeOf(i);
+    // Text into a text cell, by far the most common write (a list filled
+    // from a query): stored as it is.
+    if (t.kind == CellType::Text && value.typeId() == QMetaType::QString) {
+        store(i, value.toString());
+        return;
+    }
     QString text;
     if (value.isNull() || !value.isValid()) {
         text.clear();
@@ -424,8 +526,8 @@ GridModel::Edit GridModel::userEdit(int col, int row, const QString& input)
     if (attrs_[i].locked || formulaOf_[i] >= 0)
         return Edit::Refused;
     QString text;
-    if (!acceptInput(attrs_[i].type, input, &text))
-        return Edit::Refused;
+    if (!acceptInput(typeOf(i), input, &text))
+        return Edit::Invalid;
     if (cells_[i].text == text)
         return Edit::Unchanged;
     store(i, text);
@@ -445,7 +547,7 @@ void GridModel::clear(int col, int row, int col2, int row2)
 const CellType& GridModel::type(int col, int row) const
 {
     static const CellType none;
-    return addressable(col, row) ? attrs_[anchorIndex(col, row)].type : none;
+    return addressable(col, row) ? typeOf(anchorIndex(col, row)) : none;
 }
 
 bool GridModel::locked(int col, int row) const
@@ -565,9 +667,9 @@ Qt::Alignment GridModel::alignment(int col, int row) const
         const Attr& a = attrs_[anchorIndex(col, row)];
         if (a.align)
             return *a.align;
-        if (a.type.kind == CellType::Number || formulaOf_[anchorIndex(col, row)] >= 0)
+        if (types_[a.type].kind == CellType::Number || formulaOf_[anchorIndex(col, row)] >= 0)
             return Qt::AlignRight | Qt::AlignVCenter;
-        if (a.type.kind == CellType::Check)
+        if (types_[a.type].kind == CellType::Check)
             return Qt::AlignCenter;
     }
     return Qt::AlignLeft | Qt::AlignVCenter;

@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 #include <QValidator>
 #include <QVariant>
+#include <cstdint>
 #include <vector>
 
 namespace grid {
@@ -39,7 +40,9 @@ public:
     // From code: stored as given (not clamped); a null value empties. A
     // formula cell keeps its result.
     void setValue(int col, int row, const QVariant& value);
-    enum class Edit { Refused, Unchanged, Changed };
+    // Refused: a locked, formula or outside cell; Invalid: the cell's type
+    // does not take the text.
+    enum class Edit { Refused, Invalid, Unchanged, Changed };
     // From the user: checked against the cell's lock and type.
     Edit userEdit(int col, int row, const QString& text);
     void clear(int col, int row, int col2, int row2);
@@ -53,6 +56,10 @@ public:
     void setRowHidden(int row, bool hidden);
     bool colHidden(int col) const;
 
+    // While held (holds nest), changed cells reach no view; the end of the
+    // last hold tells the views of every cell at once.
+    void holdViewUpdates(bool hold);
+
     // Sorts the rows that hold any value by the column's values.
     void sortFilledRows(int col, bool ascending);
 
@@ -62,6 +69,9 @@ public:
     // The same for an editor while typing: a prefix of good input is
     // Intermediate.
     static QValidator::State inputState(const CellType& type, const QString& input);
+    // What a cell of the type takes, in a sentence for the user who typed
+    // something else ("This cell takes a whole number from 0 to 99999.").
+    static QString limitsText(const CellType& type);
 
     // What the user sees in a cell (a check box shows no text).
     QString displayText(int col, int row) const;
@@ -80,10 +90,12 @@ public:
 private:
     struct Cell {
         QString text;
-        double number = 0;
+        double number = 0;  // NaN: not read from the text yet
     };
+    // A cell's settings; its type stands once in types_ for every cell of
+    // that type, so that a list of thousands of rows stays small.
     struct Attr {
-        CellType type;
+        std::uint16_t type = 0;  // index into types_
         bool locked = false;
         Colours::Bgr back = Colours::White;
         Colours::Bgr fore = Colours::Black;
@@ -103,18 +115,23 @@ private:
     void store(int i, const QString& text);
     void recomputeDependents(int i, int depth);
     double evaluate(int formulaIndex) const;
+    double numberAt(int i) const;  // the number a cell's text reads as
+    const CellType& typeOf(int i) const { return types_[attrs_[i].type]; }
+    std::uint16_t typeIndex(const CellType& type);
     QString formatResult(int formulaIndex, double value) const;
     void cellChanged(int i);
 
     GridLayout layout_;
     std::vector<Cell> cells_;
     std::vector<Attr> attrs_;
+    std::vector<CellType> types_{CellType{}};
     std::vector<char> rowHidden_;
     // formula cell -> its terms; cell -> formulas that use it
     std::vector<std::pair<int, std::vector<int>>> formulas_;
     std::vector<std::vector<int>> dependents_;  // per cell: indexes into formulas_
     std::vector<int> formulaOf_;                 // per cell: index into formulas_ or -1
     bool resetting_ = false;
+    int holding_ = 0;  // nested holds
 };
 
 } // namespace grid

@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
+#include <QToolTip>
 #include <cmath>
 
 namespace grid {
@@ -80,9 +82,18 @@ void SurveyGrid::applyLayout()
         setColumnWidth(c - 1, pixels(colWidthTwips(l.colWidth(c))));
         setColumnHidden(c - 1, l.colHiddenAt(c) || l.colWidth(c) <= 0);
     }
+    // Rows of the default height take it from the header at once: sized one
+    // by one, a list grown to thousands of rows takes a long time to fill.
+    const int defaultHeight = pixels(rowHeightTwips(l.defaultRowHeight));
+    if (defaultHeight > 0)
+        verticalHeader()->setDefaultSectionSize(defaultHeight);
     for (int r = 1; r <= l.maxRows; ++r) {
-        setRowHeight(r - 1, pixels(rowHeightTwips(l.rowHeight(r))));
-        QTableView::setRowHidden(r - 1, model_->rowHidden(r) || l.rowHeight(r) <= 0);
+        const int height = pixels(rowHeightTwips(l.rowHeight(r)));
+        if (height != verticalHeader()->sectionSize(r - 1))
+            setRowHeight(r - 1, height);
+        const bool hidden = model_->rowHidden(r) || l.rowHeight(r) <= 0;
+        if (hidden != QTableView::isRowHidden(r - 1))
+            QTableView::setRowHidden(r - 1, hidden);
     }
     verticalHeader()->setFixedWidth(pixels(colWidthTwips(l.colWidth(0))));
     horizontalHeader()->setFixedHeight(pixels(rowHeightTwips(l.rowHeight(0))));
@@ -112,6 +123,10 @@ void SurveyGrid::SetText(int col, int row, const QVariant& value)
 {
     model_->setValue(col, row, value);
 }
+
+SurveyGrid::BatchUpdate::BatchUpdate(SurveyGrid& grid) : grid_(grid) { grid_.model_->holdViewUpdates(true); }
+
+SurveyGrid::BatchUpdate::~BatchUpdate() { grid_.model_->holdViewUpdates(false); }
 
 int SurveyGrid::GetInteger(int col, int row) const
 {
@@ -227,11 +242,30 @@ void SurveyGrid::userChanged(int col, int row, bool check)
     emit Change(col, row);
 }
 
+void SurveyGrid::refused(int col, int row, const QString& text)
+{
+    const QString limits = GridModel::limitsText(model_->type(col, row));
+    // Shown once the editor has closed: the focus going back to the grid
+    // would take a tip shown now away at once.
+    QTimer::singleShot(0, this, [this, col, row, limits] {
+        if (!isVisible())
+            return;
+        const QRect cell = visualRect(model_->index(row - 1, col - 1));
+        QToolTip::showText(viewport()->mapToGlobal(cell.bottomLeft()), limits, viewport(), cell, 8000);
+    });
+    emit InputRefused(col, row, text, limits);
+}
+
 bool SurveyGrid::typeText(int col, int row, const QString& text)
 {
     const auto result = model_->userEdit(col, row, text);
     if (result == GridModel::Edit::Refused)
         return false;
+    if (result == GridModel::Edit::Invalid) {
+        const auto [c, r] = model_->anchor(col, row);
+        refused(c, r, text);
+        return false;
+    }
     if (result == GridModel::Edit::Changed) {
         const auto [c, r] = model_->anchor(col, row);
         userChanged(c, r, model_->type(c, r).kind == CellType::Check);

@@ -31,6 +31,19 @@ public:
     // QVariant empties the cell); 1 ticks a check box. Raises no Change and
     // is not clamped by the cell type. Ignored past MaxRows or MaxCols.
     void SetText(int col, int row, const QVariant& value);
+    // For writes from code that come by the thousand (a list filled from a
+    // query): while one lives, the view hears of no single cell, and when
+    // it goes, of all of them at once.
+    class BatchUpdate {
+    public:
+        explicit BatchUpdate(SurveyGrid& grid);
+        ~BatchUpdate();
+        BatchUpdate(const BatchUpdate&) = delete;
+        BatchUpdate& operator=(const BatchUpdate&) = delete;
+
+    private:
+        SurveyGrid& grid_;
+    };
     int GetInteger(int col, int row) const;
     void SetInteger(int col, int row, int value);
 
@@ -63,7 +76,8 @@ public:
     // Typing as a user would: validates against the cell type and raises
     // Change when accepted. Returns false when the cell refuses the text
     // (locked, or outside the type's limits). Used by the editors, paste,
-    // and tests.
+    // and tests. Text the cell's type refuses leaves the cell as it was,
+    // raises InputRefused and shows the cell's limits beside it.
     bool typeText(int col, int row, const QString& text);
     // Toggles a check-box cell as a click would (raises CheckEdit and Change).
     bool toggleCheck(int col, int row);
@@ -94,6 +108,10 @@ signals:
     void CheckEdit(int col, int row);
     void GridEdit(int col, int row);
     void CellEnter(int col, int row);
+    // The user's text was not taken: the cell keeps its value. `limits` says
+    // what the cell takes; the grid shows it as a tool tip at the cell, and
+    // a window may tell the user in its own way too.
+    void InputRefused(int col, int row, const QString& text, const QString& limits);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -109,6 +127,8 @@ private:
     void onHeaderClicked(int section);
     // A user's edit was taken: the events the pages listen to.
     void userChanged(int col, int row, bool check);
+    // A user's edit was refused by the cell's type: the user is told why.
+    void refused(int col, int row, const QString& text);
 
     std::unique_ptr<GridModel> model_;
     int sortColumn_ = 0;

@@ -1,5 +1,6 @@
 // Opening, keying and the provider's error paths.
 #include "support/DbFixture.h"
+#include "support/TestSupport.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -171,3 +172,35 @@ TEST_F(DbTest, ALockedFileWaitsThenFails)
 }
 
 } // namespace
+
+// The quick check finds damage in any page of a table and writes nothing.
+class QuickCheck : public DbTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        db::Transaction t(conn);
+        for (int i = 0; i < 3000; ++i)
+            conn.Execute("INSERT INTO t (id, name, q) VALUES (?, ?, ?)", {i, QStringLiteral("name %1").arg(i), i});
+        t.Commit();
+    }
+};
+
+TEST_P(QuickCheck, FindsAChangedPageAndLeavesTheFileAsItIs)
+{
+    EXPECT_EQ(conn.QuickCheck(), "ok");
+    conn.Close();
+    const int pages = testsupport::pageCount(path);
+    ASSERT_GT(pages, 20);
+    const int page = std::clamp(pages * GetParam() / 100, 2, pages);
+    testsupport::damagePage(path, page);
+    const QByteArray before = testsupport::digest(path);
+    conn.Open(path, Password);
+    EXPECT_EQ(conn.QuickCheck(), QStringLiteral("*** in database main *** Page %1: btreeInitPage() returns error code 11")
+                                     .arg(page));
+    conn.Close();
+    EXPECT_EQ(testsupport::digest(path), before);
+}
+
+// The second page, one in the middle, the last.
+INSTANTIATE_TEST_SUITE_P(Db, QuickCheck, ::testing::Values(0, 50, 100));

@@ -212,4 +212,60 @@ TEST_F(DbTest, ATransactionCommitsOrRollsBackAsAWhole)
     EXPECT_THROW(conn.CommitTrans(), db::DbError);
 }
 
+// Statements are kept for the next run of the same text: each run binds its
+// own values, holds no lock once done, and sees the schema as it is.
+TEST_F(DbTest, AKeptStatementTakesTheValuesOfEachRun)
+{
+    const QString insert = QStringLiteral("insert into t (id, name, q) values (?, ?, ?)");
+    for (int i = 0; i < 50; ++i)
+        conn.Execute(insert, {i, i % 3 ? QVariant(QStringLiteral("n%1").arg(i)) : QVariant(), i * 2});
+    const QString pick = QStringLiteral("select name, q from t where id = ?");
+    EXPECT_EQ(all(pick, {7}), (std::vector<QVariantList>{{"n7", 14}}));
+    EXPECT_EQ(all(pick, {9}), (std::vector<QVariantList>{{QVariant(), 18}}));
+    EXPECT_TRUE(all(pick, {99}).empty());
+    EXPECT_EQ(all("select count(*), sum(q) from t")[0], (QVariantList{50, 2450}));
+}
+
+TEST_F(DbTest, AKeptQueryLeavesTheFileFreeForAnotherWriter)
+{
+    conn.Execute("insert into t (id) values (1)");
+    EXPECT_EQ(all("select id from t").size(), 1u);
+    db::Connection::setBusyTimeout(50);
+    db::Connection other;
+    other.Open(path, dbtest::Password);
+    db::Connection::setBusyTimeout(db::Connection::DefaultBusyTimeout);
+    EXPECT_NO_THROW({
+        db::Transaction t(other);
+        other.Execute("insert into t (id) values (2)");
+        t.Commit();
+    });
+    EXPECT_EQ(all("select id from t order by id"), (std::vector<QVariantList>{{1}, {2}}));
+}
+
+TEST_F(DbTest, AKeptStatementRunsAgainAfterAFailedRun)
+{
+    conn.Execute("create table u (id integer not null)");
+    const QString insert = QStringLiteral("insert into u (id) values (?)");
+    conn.Execute(insert, {1});
+    EXPECT_THROW(conn.Execute(insert, {QVariant()}), db::DbError);
+    conn.Execute(insert, {2});
+    EXPECT_EQ(all("select id from u order by id"), (std::vector<QVariantList>{{1}, {2}}));
+}
+
+TEST_F(DbTest, KeptStatementsFollowTheSchemaAndOutnumberedTextsStillRun)
+{
+    conn.Execute("insert into t (id) values (1)");
+    const QString everything = QStringLiteral("select * from t");
+    db::Recordset rs;
+    rs.Open(everything, conn);
+    EXPECT_FALSE(rs.hasField("extra"));
+    conn.Execute("alter table t add column extra integer");
+    rs.Open(everything, conn);
+    EXPECT_TRUE(rs.hasField("extra"));
+    // Far more texts than are kept: each still runs as written.
+    for (int i = 0; i < 300; ++i)
+        EXPECT_EQ(all(QStringLiteral("select id + %1 from t").arg(i))[0][0].toInt(), 1 + i);
+    EXPECT_EQ(all(everything).size(), 1u);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The grid's data behaviour: cell types, formulas, events, limits, locale.
 #include "platform/grid/GridModel.h"
 #include "platform/grid/SurveyGrid.h"
+#include "support/GridDrive.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -335,6 +336,50 @@ TEST(GridLimits, GrowingMaxRowsKeepsValuesAndTypes)
     EXPECT_TRUE(grid.typeText(2, 150, "7"));
 }
 
+// Rows added take their settings from the columns; the rows kept keep what
+// code set on them; rows cut and grown again come back empty.
+TEST(GridLimits, ResizingKeepsTheSettingsOfEveryRow)
+{
+    SurveyGrid grid(GridLayoutBuilder(3, 3).colType(2, CellType::number(0, 9)).type({3, 2, 3, 2}, CellType::number(0, 99))
+                        .merge(1, 3, 3, 3).build());
+    grid.setCellLock(2, 1, true);
+    grid.SetText(1, 3, "merged");
+    grid.SetText(3, 2, 42);
+    grid.setMaxRows(3000);
+    EXPECT_FALSE(grid.typeText(2, 1, "5")) << "a lock set from code stays";
+    EXPECT_TRUE(grid.typeText(3, 2, "98"));
+    EXPECT_EQ(grid.GetText(3, 3), "merged");
+    EXPECT_TRUE(grid.typeText(2, 2999, "9"));
+    EXPECT_FALSE(grid.typeText(2, 3000, "10"));
+    EXPECT_TRUE(grid.typeText(3, 3000, "anything")) << "a plain column stays plain text";
+    EXPECT_DOUBLE_EQ(grid.GetInteger(3, 3000), 0);
+    grid.SetText(1, 2500, "12 apples");
+    EXPECT_EQ(grid.GetInteger(1, 2500), 12) << "a text cell still reads as the number it begins with";
+    grid.setMaxRows(2);
+    grid.setMaxRows(3000);
+    EXPECT_EQ(grid.GetText(1, 2500), "");
+    EXPECT_EQ(grid.GetText(3, 2), "98");
+}
+
+// Writes from code in a batch reach the view once, at its end.
+TEST(GridBatch, TheViewHearsOfABatchOnceAtItsEnd)
+{
+    SurveyGrid grid(GridLayoutBuilder(2, 100).formula(2, 100, "SUM(C1R1:C1R99)").build());
+    QSignalSpy changed(grid.model(), &QAbstractItemModel::dataChanged);
+    {
+        const SurveyGrid::BatchUpdate batch(grid);
+        for (int r = 1; r < 100; ++r)
+            grid.SetText(1, r, r);
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(grid.GetText(2, 100), "4950") << "formulas follow at once";
+    }
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex(), grid.model()->index(0, 0));
+    EXPECT_EQ(changed[0][1].toModelIndex(), grid.model()->index(99, 1));
+    grid.SetText(1, 1, 5);
+    EXPECT_EQ(changed.count(), 3) << "after the batch, each change again (the cell and its total)";
+}
+
 TEST(GridLocks, LockedCellsTakeNoInputButTheCursorRestsOnThem)
 {
     SurveyGrid grid(GridLayoutBuilder(3, 3).lockAll().unlock({2, 2, 2, 2}).build());
@@ -504,22 +549,9 @@ protected:
         grid.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&grid));
     }
-    // The open editor, if any (a closed one may wait for deletion).
-    QLineEdit* editor() const
-    {
-        for (QLineEdit* e : grid.findChildren<QLineEdit*>())
-            if (e->isVisible())
-                return e;
-        return nullptr;
-    }
+    QLineEdit* editor() const { return testsupport::openEditor(grid); }
     // Keys go where a user's keys go: into the open editor, else the grid.
-    void keys(const QString& text)
-    {
-        for (QChar ch : text) {
-            QWidget* target = editor() ? static_cast<QWidget*>(editor()) : &grid;
-            QTest::keyClicks(target, QString(ch));
-        }
-    }
+    void keys(const QString& text) { testsupport::typeKeys(grid, text); }
     void key(Qt::Key k)
     {
         QWidget* target = editor() ? static_cast<QWidget*>(editor()) : &grid;
@@ -575,16 +607,18 @@ TEST(GridEnter, ALockedGridStillStepsAndTheLastOpenCellStaysOpen)
     EXPECT_EQ(std::make_pair(form.ActiveCol(), form.ActiveRow()), std::make_pair(3, 2));
 }
 
-TEST_F(GridTyping, TheEditorRefusesKeysOutsideTheType)
+// Letters never get into a number cell's editor; every digit does, so that
+// a number past the limits is refused whole rather than cut to fit.
+TEST_F(GridTyping, TheEditorRefusesLettersButKeepsEveryDigit)
 {
     grid.SetActiveCell(1, 2);
-    keys("1a2.");
+    keys("1a2");
     ASSERT_NE(editor(), nullptr);
     EXPECT_EQ(editor()->text(), "12");
     keys("99");  // 1299 is past 999
-    EXPECT_EQ(editor()->text(), "129");
+    EXPECT_EQ(editor()->text(), "1299");
     key(Qt::Key_Return);
-    EXPECT_EQ(grid.GetText(1, 2), "129");
+    EXPECT_EQ(grid.GetText(1, 2), "");
 }
 
 TEST_F(GridTyping, CellEnterFollowsTheCursor)
