@@ -20,19 +20,8 @@ namespace shell {
 
 // ---- LookupCombo ---------------------------------------------------------
 
-namespace {
-// A key that would type a character (and so search the list).
-bool typesCharacter(const QKeyEvent* k)
+LookupCombo::LookupCombo(QWidget* parent) : survey::ChoiceCombo(parent)
 {
-    const QString t = k->text();
-    return !t.isEmpty() && t.front().isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
-} // namespace
-
-LookupCombo::LookupCombo(QWidget* parent) : QComboBox(parent)
-{
-    setEditable(false);
-    setCurrentIndex(-1);
     setMinimumContentsLength(10);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     // A shown text with nothing chosen is the placeholder: draw it as text.
@@ -40,16 +29,9 @@ LookupCombo::LookupCombo(QWidget* parent) : QComboBox(parent)
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         pal.setColor(g, QPalette::PlaceholderText, pal.color(g, QPalette::Text));
     setPalette(pal);
-    view()->installEventFilter(this);
 }
 
-void LookupCombo::addCoded(const QString& text, double code)
-{
-    // Adding the first item would choose it; the choice stays the user's.
-    const int keep = currentIndex();
-    addItem(text, code);
-    setCurrentIndex(keep);
-}
+void LookupCombo::addCoded(const QString& text, double code) { addChoice(text, code); }
 
 void LookupCombo::addRows(const QString& sql, const db::Params& params, const QString& textField,
                           const QString& codeField)
@@ -82,29 +64,6 @@ void LookupCombo::setText(const QString& text)
     const int at = text.isEmpty() ? -1 : findText(text, Qt::MatchExactly);
     setCurrentIndex(at);
     setPlaceholderText(at < 0 ? text : QString());
-}
-
-void LookupCombo::showPopup()
-{
-    emit DropDown();
-    QComboBox::showPopup();
-}
-
-void LookupCombo::keyPressEvent(QKeyEvent* e)
-{
-    if (typesCharacter(e)) {
-        e->accept();
-        return;
-    }
-    QComboBox::keyPressEvent(e);
-}
-
-bool LookupCombo::eventFilter(QObject* watched, QEvent* e)
-{
-    // The open list searches by typed keys too.
-    if (watched == view() && e->type() == QEvent::KeyPress && typesCharacter(static_cast<QKeyEvent*>(e)))
-        return true;
-    return QComboBox::eventFilter(watched, e);
 }
 
 // ---- frmMainMenu ---------------------------------------------------------

@@ -4,6 +4,7 @@
 // site list and the About box.
 #include "platform/db/Connection.h"
 #include "platform/forms/Form.h"
+#include "survey/ChoiceCombo.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,10 +15,11 @@
 
 namespace shell {
 
-// A lookup combo box that takes no typing: every typed character is
-// discarded, so a choice comes only from its list. Each item carries a code.
-// It starts, and stays after its list is cleared, with nothing chosen.
-class LookupCombo : public QComboBox {
+// A lookup combo box: a drop-down list that takes no typing, so a choice
+// comes only from its list, whose items each carry a code. It starts, and
+// stays after its list is cleared, with nothing chosen, and can show a
+// text that is not in its list (a site's stored name).
+class LookupCombo : public survey::ChoiceCombo {
     Q_OBJECT
 public:
     explicit LookupCombo(QWidget* parent = nullptr);
@@ -33,15 +35,6 @@ public:
     // Shows a text: the item of that text when listed, otherwise the bare
     // text with nothing chosen. Runs no click handling.
     void setText(const QString& text);
-
-    void showPopup() override;
-
-signals:
-    void DropDown();  // the list is about to open
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
 class frmMainMenu : public forms::Form {
