@@ -97,6 +97,12 @@ GridTable& GridTable::keyedBy(const QString& column)
     return *this;
 }
 
+GridTable& GridTable::matchBy(const QStringList& keyColumns)
+{
+    matchColumns_ = keyColumns;
+    return *this;
+}
+
 GridTable& GridTable::where(const QString& condition, const db::Params& params)
 {
     condition_ = condition;
@@ -166,6 +172,12 @@ GridTable& GridTable::onOverflow(Overflow said)
     return *this;
 }
 
+GridTable& GridTable::whenLoaded(Loaded loaded)
+{
+    loaded_ = std::move(loaded);
+    return *this;
+}
+
 QString GridTable::slotKey(const Slot& s) const
 {
     QString key;
@@ -178,13 +190,16 @@ QString GridTable::slotKey(const Slot& s) const
 
 QString GridTable::keyCondition(const Keys& keys) const
 {
-    QString sql = keys.condition(keyColumns_);
+    QString sql = keys.condition(matchColumns_.isEmpty() ? keyColumns_ : matchColumns_);
     if (!condition_.isEmpty())
         sql += QStringLiteral(" AND (") + condition_ + QLatin1Char(')');
     return sql;
 }
 
-db::Params GridTable::keyParams(const Keys& keys) const { return keys.params(keyColumns_) + conditionParams_; }
+db::Params GridTable::keyParams(const Keys& keys) const
+{
+    return keys.params(matchColumns_.isEmpty() ? keyColumns_ : matchColumns_) + conditionParams_;
+}
 
 QString GridTable::selectText(const Keys& keys) const
 {
@@ -222,6 +237,8 @@ void GridTable::load(db::Connection& c, const Keys& keys) const
         for (std::size_t k = 0; k < s.cells.size(); ++k) {
             const QString& column = (*s.columns)[k].name;
             s.grid->SetText(s.cells[k].col, s.cells[k].row, column.isEmpty() ? QVariant(1) : rs.Field(column));
+            if (loaded_)
+                loaded_(s.grid, s.cells[k]);
         }
     }
     rs.Close();

@@ -73,6 +73,10 @@ public:
     // A further key column whose value the page supplies at each load and
     // save (a staff page's IDnumber).
     GridTable& keyedBy(const QString& column);
+    // Loads and deletes find the rows by these key columns alone (a staff
+    // member's rows by IDnumber and year, at whatever site); inserts still
+    // write every key column.
+    GridTable& matchBy(const QStringList& keyColumns);
     // A fixed condition, ANDed to the keys: e.g.
     //   where("ProgrammeRegistrationTypeCD = ?", {4})
     GridTable& where(const QString& condition, const db::Params& params);
@@ -103,6 +107,11 @@ public:
     // the default tells the user in a message that the others stay stored.
     using Overflow = std::function<void(int shown, int stored)>;
     GridTable& onOverflow(Overflow said);
+
+    // Told of every slot cell a load fills from a stored row (a page that
+    // highlights what is stored).
+    using Loaded = std::function<void(grid::SurveyGrid* g, const Cell& cell)>;
+    GridTable& whenLoaded(Loaded loaded);
 
     // Writes every stored row under the keys into its slot with SetText.
     void load(db::Connection& c, const Keys& keys) const;
@@ -148,12 +157,14 @@ private:
     QStringList readColumns_;
     std::vector<int> readIndex_;  // indexes into codeColumns_
     QStringList keyColumns_;
+    QStringList matchColumns_;  // empty: the key columns
     QString condition_;
     db::Params conditionParams_;
     ValueColumn cellValue_{QStringLiteral("Quantity"), Kind::Number};
     std::vector<Slot> slots_;
     std::shared_ptr<const Packed> packed_;
     Overflow overflow_;
+    Loaded loaded_;
     // Records of the last load that found no packed row: the save stores
     // them again, so a record the grid cannot show is never lost.
     std::shared_ptr<std::vector<QVariantMap>> aside_ = std::make_shared<std::vector<QVariantMap>>();

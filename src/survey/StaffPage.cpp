@@ -39,6 +39,17 @@ QString StaffPage::caption() const
     return shell::PageCaption(pageTitle()) + QStringLiteral("-  ID number: ") + educatorId_;
 }
 
+void StaffPage::handOver(const QString& target)
+{
+    // Only a staff page is loaded for it; other targets load when shown.
+    for (const questionnaire::Page& p : questionnaire::staffPages())
+        if (target == QLatin1String(p.window)) {
+            if (auto* page = dynamic_cast<UnseenStaffPage*>(forms::Registry::instance().get(target)))
+                page->setEducatorId(educatorId_);
+            return;
+        }
+}
+
 GridTable& StaffPage::addTable(GridTable table)
 {
     table.keyedBy(StaffColumn);

@@ -5,8 +5,8 @@
 // a page saved for one staff member never writes under another's key; the
 // caption always shows the key the page holds; a page given another key
 // starts from its design state, asking first when it holds unsaved answers.
-// Next leads along the staff pages, Staff List back to the personnel list
-// beneath them.
+// Next leads along the staff pages, handing the key on, Staff List back
+// to the personnel list beneath them.
 #include "survey/PrintUnseen.h"
 #include "survey/RecordMapping.h"
 #include "survey/SurveyPage.h"
@@ -38,6 +38,8 @@ public:
     void printUnseen() override { SurveyPage::printUnseen(); }
 
 protected:
+    // A staff page left for another staff page gives it the key it holds.
+    void handOver(const QString& target) override;
     // Every table of a staff page is keyed by IDnumber too.
     GridTable& addTable(GridTable table) override;
     // A record of the staff member: keyed by the site and IDnumber (and the

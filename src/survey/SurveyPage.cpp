@@ -1,10 +1,12 @@
 #include "survey/SurveyPage.h"
 
+#include "platform/messages/MessageBox.h"
 #include "platform/print/Printer.h"
 #include "shell/CaptureContext.h"
 #include "shell/modExtendedMsgBox.h"
 #include "shell/modGeneral.h"
 #include "survey/Questionnaire.h"
+#include "survey/Trap.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -92,7 +94,17 @@ void SurveyPage::Form_Activate()
     if (shown_ && *shown_ != now)
         resetToDesign();
     shown_ = now;
-    trap(spec_.loadProcedure, [this] { activationSteps(); });
+    if (spec_.plainLoadErrors) {
+        try {
+            activationSteps();
+        } catch (const platform::Error& e) {
+            msg::PlainMsgBox(e.description());
+        } catch (const std::exception& e) {
+            msg::PlainMsgBox(QString::fromLocal8Bit(e.what()));
+        }
+    } else {
+        trap(spec_.loadProcedure, [this] { activationSteps(); });
+    }
     afterActivate();
 }
 
@@ -184,15 +196,7 @@ bool SurveyPage::trap(const QString& procedure, const std::function<void()>& bod
 {
     // Copied first: a body may unload this window.
     const QString location = formName();
-    try {
-        body();
-        return true;
-    } catch (const platform::Error& e) {
-        shell::ShowErrorReport(location, e.description(), procedure, double(e.number()));
-    } catch (const std::exception& e) {
-        shell::ShowErrorReport(location, QString::fromLocal8Bit(e.what()), procedure, 0);
-    }
-    return false;
+    return reportErrors(location, procedure, body);
 }
 
 bool SurveyPage::storePage()
@@ -231,11 +235,13 @@ bool SurveyPage::leave(const Leave& where)
         return false;
     const Leave to = where;  // leaving destroys this window
     if (to.asks) {
-        if (!shell::LeaveForm(cmdSave, this))
+        const bool mayGo = to.question.isEmpty() ? shell::MayLeaveUnsaved(cmdSave)
+                                                 : !isUnsaved() || shell::AskUserQuestion(to.question);
+        if (!mayGo)
             return false;
-    } else {
-        Unload();
     }
+    handOver(to.target);
+    Unload();
     if (to.toMenu)
         shell::ctx().EditMode = QStringLiteral("Edit");
     forms::showForm(to.target);
@@ -326,14 +332,20 @@ void SurveyPage::Printpage()
     });
 }
 
-void SurveyPage::printHeading(const QString& emisLabel, const QString& title)
+void headingFont(double x, double y)
 {
     auto& p = print::printer();
     p.FontSize = 12;
     p.FontBold = true;
     p.FontName = QStringLiteral("Times New Roman");
-    p.CurrentX = 500;
-    p.CurrentY = 130;
+    p.CurrentX = x;
+    p.CurrentY = y;
+}
+
+void SurveyPage::printHeading(const QString& emisLabel, const QString& title)
+{
+    headingFont(500, 130);
+    auto& p = print::printer();
     p.Print(emisLabel + shell::emisText(shell::ctx().CampusEmis));
     p.Print();
     p.CurrentX = 500;

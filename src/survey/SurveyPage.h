@@ -33,10 +33,13 @@ namespace survey {
 // Where a button leads: the window it shows, whether LeaveForm asks first
 // when the page holds unsaved answers, and whether it is the main menu
 // (which then opens in Edit mode). An empty target: the button stays put.
+// A leave with a question of its own asks that one (AskUserQuestion)
+// instead of the LeaveForm question.
 struct Leave {
     QString target;
     bool asks = true;
     bool toMenu = false;
+    QString question = {};
 };
 
 // The buttons of the right frame, by caption; an empty caption means the
@@ -64,6 +67,9 @@ struct PageSpec {
     bool captionAtLoad = true;
     QString loadProcedure = QStringLiteral("GetPage Routine");
     QString saveProcedure = QStringLiteral("SavePage Routine");
+    // A load error is told in a plain message box (its description only)
+    // instead of the error report.
+    bool plainLoadErrors = false;
 };
 
 // Whether a grid's Change sets the unsaved mark.
@@ -104,6 +110,7 @@ public:
     // error passing to the caller.
     void activateUnseen() override;
     void printUnseen() override { Printpage(); }
+    void backToDesign() override { resetToDesign(); }
 
     // The unsaved mark: cmdSave's back colour.
     void markUnsaved();
@@ -175,6 +182,9 @@ protected:
     void onPrintPage();
     // Leaves as declared; false when the page stays.
     bool leave(const Leave& where);
+    // Called when the page is left for target, before it is unloaded: what
+    // the target needs from this page (a staff page's key) is given here.
+    virtual void handOver(const QString& target) { (void)target; }
 
     // Runs body; a platform or database error is reported with this window's
     // name, the error's description, the procedure text and its number.
@@ -220,6 +230,10 @@ private:
     // The database and keys whose answers the grids hold, once loaded.
     std::optional<std::pair<QString, db::Params>> shown_;
 };
+
+// The font of every print's heading, Times New Roman 12 bold, and the
+// position of its first line.
+void headingFont(double x, double y);
 
 // A table's title row: its number in (col, 1) and its heading beside it,
 // merged up to lastCol.
