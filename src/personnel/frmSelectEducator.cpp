@@ -77,8 +77,10 @@ frmSelectEducator::frmSelectEducator() : Form(QString::fromLatin1(survey::questi
     outer->addWidget(Frame1, 0);
 
     auto* left = new QVBoxLayout(Frame2);
+    QFont bold = font();
+    bold.setBold(true);
     Label3 = new QLabel(QStringLiteral("CLICK on a name to select the Staff Member"), Frame2);
-    shell::common::styleLabel(Label3, Colours::Black, true);
+    Label3->setFont(bold);
     left->addWidget(Label3);
     auto* count = new QHBoxLayout;
     Label1 = new QLabel(QStringLiteral("Number of Staff members:"), Frame2);
@@ -101,7 +103,8 @@ frmSelectEducator::frmSelectEducator() : Form(QString::fromLatin1(survey::questi
                                        "lecturer's teaching details for 2013. "),
                         Frame2);
     Label2->setWordWrap(true);
-    shell::common::styleLabel(Label2, Colours::DarkRed, true);
+    Label2->setFont(bold);
+    Label2->setStyleSheet(QStringLiteral("color: %1").arg(Colours::toQColor(Colours::DarkRed).name()));
     left->addWidget(Label2);
 
     auto* right = new QVBoxLayout(Frame1);
