@@ -135,14 +135,15 @@ TEST_F(SelectEducatorTest, EveryStaffMemberIsListedPastTheDesignedRows)
     EXPECT_EQ(l->SelectedStaffName(), "S204  ");
 }
 
-struct PageButton {
+// A button of the list and the window it opens.
+struct ButtonCase {
     const char* label;
     QPushButton* frmSelectEducator::*button;
     const char* window;
 };
-void PrintTo(const PageButton& b, std::ostream* os) { *os << b.label; }
+void PrintTo(const ButtonCase& b, std::ostream* os) { *os << b.label; }
 
-class PageButtons : public SelectEducatorTest, public ::testing::WithParamInterface<PageButton> {};
+class PageButtons : public SelectEducatorTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(PageButtons, OpenTheirPageForTheSelectedStaffMemberBesideTheList)
 {
@@ -167,11 +168,11 @@ TEST_P(PageButtons, OpenTheirPageForTheSelectedStaffMemberBesideTheList)
 
 INSTANTIATE_TEST_SUITE_P(
     List, PageButtons,
-    ::testing::Values(PageButton{"Edit", &frmSelectEducator::cmdEdit, "frmEducatorData"},
-                      PageButton{"Specialisation", &frmSelectEducator::cmdSpecialisation, "frmLecQualifications1"},
-                      PageButton{"Staffteaching", &frmSelectEducator::cmdStaffteaching, "frmEducatorTeaching1"},
-                      PageButton{"Load", &frmSelectEducator::cmdLoad, "frmEducatorTeaching"},
-                      PageButton{"Load2", &frmSelectEducator::cmdLoad2, "frmEducatorTeaching2"}),
+    ::testing::Values(ButtonCase{"Edit", &frmSelectEducator::cmdEdit, "frmEducatorData"},
+                      ButtonCase{"Specialisation", &frmSelectEducator::cmdSpecialisation, "frmLecQualifications1"},
+                      ButtonCase{"Staffteaching", &frmSelectEducator::cmdStaffteaching, "frmEducatorTeaching1"},
+                      ButtonCase{"Load", &frmSelectEducator::cmdLoad, "frmEducatorTeaching"},
+                      ButtonCase{"Load2", &frmSelectEducator::cmdLoad2, "frmEducatorTeaching2"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 struct AddCase {
@@ -508,14 +509,7 @@ TEST_F(SelectEducatorTest, TheSurveyOfOneStaffMemberLeavesAPageOpenOnTheScreenAs
     EXPECT_TRUE(open->isUnsaved());
 }
 
-struct LeaveCase {
-    const char* label;
-    QPushButton* frmSelectEducator::*button;
-    const char* target;
-};
-void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.label; }
-
-class LeaveList : public SelectEducatorTest, public ::testing::WithParamInterface<LeaveCase> {};
+class LeaveList : public SelectEducatorTest, public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(LeaveList, ShowsItsTargetAndUnloadsTheListWithoutAQuestion)
 {
@@ -524,14 +518,14 @@ TEST_P(LeaveList, ShowsItsTargetAndUnloadsTheListWithoutAQuestion)
     (l->*GetParam().button)->click();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(loaded("frmSelectEducator"));
-    EXPECT_TRUE(loaded(GetParam().target));
-    if (QString(GetParam().target) == "frmMainMenu")
+    EXPECT_TRUE(loaded(GetParam().window));
+    if (QString(GetParam().window) == "frmMainMenu")
         EXPECT_EQ(shell::ctx().EditMode, "Edit");
 }
 
 INSTANTIATE_TEST_SUITE_P(List, LeaveList,
-                         ::testing::Values(LeaveCase{"MainMenu", &frmSelectEducator::cmdMenu, "frmMainMenu"},
-                                           LeaveCase{"PreviousSection", &frmSelectEducator::cmdPrevious, "frmAnnexure4"}),
+                         ::testing::Values(ButtonCase{"MainMenu", &frmSelectEducator::cmdMenu, "frmMainMenu"},
+                                           ButtonCase{"PreviousSection", &frmSelectEducator::cmdPrevious, "frmAnnexure4"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SelectEducatorTest, TheWindowKeepsItsDesignAndNamesItsControls)
