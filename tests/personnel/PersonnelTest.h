@@ -9,6 +9,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/grid/SurveyGrid.h"
+#include "platform/print/Printer.h"
 #include "survey/Questionnaire.h"
 #include "survey/StaffPage.h"
 
@@ -69,6 +70,31 @@ inline void ensureStaffPage(const QString& name)
     auto& reg = forms::Registry::instance();
     if (!reg.has(name))
         reg.add(name, [name] { return static_cast<forms::Form*>(new StandInStaffPage(name)); });
+}
+
+// A printed sheet's lines and grids, apart.
+struct PrintedSheet {
+    std::vector<print::TextRun> lines;
+    std::vector<print::RecordingBackend::Item> grids;
+};
+inline PrintedSheet split(const print::RecordingBackend::Sheet& sheet)
+{
+    PrintedSheet out;
+    for (const auto& it : sheet.items)
+        it.kind == print::RecordingBackend::Item::Text ? out.lines.push_back(it.run) : out.grids.push_back(it);
+    return out;
+}
+
+// The first line of a staff page's print: Times New Roman 12 bold at x 140,
+// y 130.
+inline void expectStaffHeading(const print::TextRun& line, const QString& text)
+{
+    EXPECT_EQ(line.text, text);
+    EXPECT_DOUBLE_EQ(line.x, 140);
+    EXPECT_DOUBLE_EQ(line.y, 130);
+    EXPECT_EQ(line.font, "Times New Roman");
+    EXPECT_DOUBLE_EQ(line.size, 12);
+    EXPECT_TRUE(line.bold);
 }
 
 // The sheets of one staff member's staff survey with the staff pages of

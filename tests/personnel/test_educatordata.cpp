@@ -391,17 +391,9 @@ TEST_F(EducatorDataTest, PrintPageIsOneJobOfTheStaffHeadingAndBothGrids)
     const auto& job = printed->jobs[0];
     EXPECT_EQ(job.orientation, print::Portrait);
     ASSERT_EQ(job.sheets.size(), 1u);
-    std::vector<print::TextRun> lines;
-    std::vector<print::RecordingBackend::Item> grids;
-    for (const auto& it : job.sheets[0].items)
-        it.kind == print::RecordingBackend::Item::Text ? lines.push_back(it.run) : grids.push_back(it);
+    const auto [lines, grids] = split(job.sheets[0]);
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0].text, " EMIS NUMBER: 200000002 Staff ID: " + Key);
-    EXPECT_DOUBLE_EQ(lines[0].x, 140);
-    EXPECT_DOUBLE_EQ(lines[0].y, 130);
-    EXPECT_EQ(lines[0].font, "Times New Roman");
-    EXPECT_DOUBLE_EQ(lines[0].size, 12);
-    EXPECT_TRUE(lines[0].bold);
+    expectStaffHeading(lines[0], " EMIS NUMBER: 200000002 Staff ID: " + Key);
     EXPECT_EQ(lines[2].text, " Personnel Details");
     ASSERT_EQ(grids.size(), 2u);
     EXPECT_EQ(grids[0].rect.topLeft(), QPointF(300, 1200));

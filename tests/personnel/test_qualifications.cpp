@@ -195,17 +195,9 @@ TEST_P(EachChecklist, PrintPageIsTheStaffHeadingAndTheChecklistAsOneJob)
     p->cmdPrintPage->click();
     ASSERT_EQ(printed->jobs.size(), 1u);
     ASSERT_EQ(printed->jobs[0].sheets.size(), 1u);
-    std::vector<print::TextRun> lines;
-    std::vector<print::RecordingBackend::Item> grids;
-    for (const auto& it : printed->jobs[0].sheets[0].items)
-        it.kind == print::RecordingBackend::Item::Text ? lines.push_back(it.run) : grids.push_back(it);
+    const auto [lines, grids] = split(printed->jobs[0].sheets[0]);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0].text, " Staff Details:  " + Key);
-    EXPECT_DOUBLE_EQ(lines[0].x, 140);
-    EXPECT_DOUBLE_EQ(lines[0].y, 130);
-    EXPECT_EQ(lines[0].font, "Times New Roman");
-    EXPECT_DOUBLE_EQ(lines[0].size, 12);
-    EXPECT_TRUE(lines[0].bold);
+    expectStaffHeading(lines[0], " Staff Details:  " + Key);
     ASSERT_EQ(grids.size(), 1u);
     EXPECT_EQ(grids[0].rect.topLeft(), QPointF(300, 1200));
     EXPECT_TRUE(grids[0].texts.contains(QString::number(c.lastCode)));
