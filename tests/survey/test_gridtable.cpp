@@ -124,6 +124,32 @@ TEST_F(GridTableTest, RowsWhoseCodesMatchNoCellAreLeftOutAndReadByNarrowsTheMatc
     EXPECT_EQ(g->GetText(2, 5), "31");
 }
 
+TEST_F(GridTableTest, MatchingByFewerKeysFindsTheRowsAtAnySiteAndInsertsThemForThisOne)
+{
+    insert(1, 1, {}, 11, Campus + 1);        // the same year at another campus
+    insert(1, 2, {}, 12, Campus + 1, 2012);  // another year
+    GridTable t = numbers();
+    t.matchBy({"SurveyYear"});
+    std::vector<Cell> loaded;
+    t.whenLoaded([&](grid::SurveyGrid* grid, const Cell& c) {
+        EXPECT_EQ(grid, g.get());
+        loaded.push_back(c);
+    });
+    t.load(conn(), site);
+    EXPECT_EQ(g->GetText(2, 1), "11");
+    EXPECT_EQ(g->GetText(2, 2), "") << "another year is not matched";
+    EXPECT_EQ(loaded, (std::vector<Cell>{{2, 1}})) << "told of each cell a stored row fills, and no other";
+
+    g->SetText(2, 3, "13");
+    t.save(conn(), site);
+    const auto rs = rows("select CampusEmisNumber, SurveyYear, Quantity from tbl_TestNotes order by Quantity");
+    ASSERT_EQ(rs.size(), 3u);
+    EXPECT_EQ(field(rs[0], "Quantity").toInt(), 11);
+    EXPECT_EQ(field(rs[0], "CampusEmisNumber").toDouble(), Campus) << "stored again with this site's key";
+    EXPECT_EQ(field(rs[1], "SurveyYear").toInt(), 2012);
+    EXPECT_EQ(field(rs[2], "CampusEmisNumber").toDouble(), Campus);
+}
+
 TEST_F(GridTableTest, RowRecordsStoreTheirCellsTogetherAndSkipEmptyRows)
 {
     GridTable t("tbl_TestNotes", {"LineNo"});
