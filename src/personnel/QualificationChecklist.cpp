@@ -162,7 +162,7 @@ QualificationChecklist::QualificationChecklist(survey::PageSpec spec, Design des
     layout()->setContentsMargins(4, 4, 4, 4);
     gridFrame->layout()->setContentsMargins(4, 4, 4, 4);
     gridQual->setAccessibleName(QStringLiteral("Qualification types"));
-    fitHeight(gridQual, 0, 7000);
+    fitHeight(gridQual, 0, 8300);
 
     // One row per ticked type, carrying its code and the page's constants;
     // a stored row ticks its box and shows its description yellow.

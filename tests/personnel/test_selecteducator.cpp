@@ -10,6 +10,7 @@
 #include "personnel/frmLecQualifications1.h"
 #include "personnel/frmSelectEducator.h"
 #include "shell/CaptureContext.h"
+#include "shell/frmMainMenu.h"
 
 #include <QTemporaryDir>
 
@@ -527,6 +528,21 @@ INSTANTIATE_TEST_SUITE_P(List, LeaveList,
                          ::testing::Values(ButtonCase{"MainMenu", &frmSelectEducator::cmdMenu, "frmMainMenu"},
                                            ButtonCase{"PreviousSection", &frmSelectEducator::cmdPrevious, "frmAnnexure4"}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SelectEducatorTest, TheMainMenusIndividualStaffDataOpensTheListOfTheSite)
+{
+    add({.id = "A1", .surname = "ADAMS"});
+    shell::ctx().EditMode = "Edit";
+    auto* menu = forms::form<shell::frmMainMenu>("frmMainMenu");
+    menu->Show();
+    menu->cmdStaff->click();
+    EXPECT_FALSE(loaded("frmMainMenu"));
+    auto* l = dynamic_cast<frmSelectEducator*>(forms::Registry::instance().loaded("frmSelectEducator"));
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_EQ(l->txtNumber->text(), "1");
+    EXPECT_EQ(l->gridEducator->GetText(2, 1), "A1");
+}
 
 TEST_F(SelectEducatorTest, TheWindowKeepsItsDesignAndNamesItsControls)
 {
