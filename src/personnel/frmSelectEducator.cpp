@@ -139,6 +139,12 @@ frmSelectEducator::frmSelectEducator() : Form(QString::fromLatin1(survey::questi
             {4, [](const db::Recordset& rs) { return rs.Field(QStringLiteral("employeenumber")); }}},
         QStringLiteral("surname"));
     connect(gridEducator, &grid::SurveyGrid::Click, this, [this](int, int row) { onPick(row); });
+    // The keyboard's cursor in the list selects as a click does; a refill
+    // moving the cursor selects nobody.
+    connect(gridEducator, &grid::SurveyGrid::CellEnter, this, [this](int, int row) {
+        if (gridEducator->hasFocus())
+            onPick(row);
+    });
 
     connect(cmdAddNew, &QPushButton::clicked, this, [this] { cmdAddNew_Click(); });
     connect(cmdEdit, &QPushButton::clicked, this, [this] { openStaffPage(QStringLiteral("frmEducatorData"), true); });

@@ -136,6 +136,26 @@ TEST_F(SelectEducatorTest, EveryStaffMemberIsListedPastTheDesignedRows)
     EXPECT_EQ(l->SelectedStaffName(), "S204  ");
 }
 
+TEST_F(SelectEducatorTest, TheKeyboardsCursorSelectsAsAClickDoes)
+{
+    add({.id = "A1", .surname = "ADAMS"});
+    add({.id = "B2", .surname = "BAKER"});
+    auto* l = open();
+    l->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(l));
+    l->gridEducator->setFocus();
+    l->gridEducator->SetActiveCell(1, 1);
+    QTest::keyClick(l->gridEducator, Qt::Key_Down);
+    EXPECT_EQ(l->SelectedStaffId(), "B2");
+    EXPECT_EQ(l->SelectedStaffName(), "BAKER  AB");
+    QTest::keyClick(l->gridEducator, Qt::Key_Up);
+    EXPECT_EQ(l->SelectedStaffId(), "A1");
+
+    // Read again, the list selects nobody, wherever its cursor stands.
+    l->Form_Activate();
+    EXPECT_EQ(l->SelectedStaffId(), "");
+}
+
 // A button of the list and the window it opens.
 struct ButtonCase {
     const char* label;
@@ -481,6 +501,21 @@ TEST_F(SelectEducatorTest, TheStaffSurveyOfEveryoneIsOneJobOfEachStaffMembersShe
     EXPECT_TRUE(sheet[each + 2].contains("Boilermaker"));
     EXPECT_FALSE(sheet[2].contains("Boilermaker")) << "no answer of one staff member on another's sheets";
     EXPECT_FALSE(l->chAll->isChecked());
+    EXPECT_EQ(l->SelectedStaffId(), "");
+}
+
+TEST_F(SelectEducatorTest, AnErrorDuringTheStaffSurveyIsReportedAndNothingOfItIsPrinted)
+{
+    errorReportsExpected = true;
+    add({.id = "A1", .surname = "ADAMS"});
+    testsupport::execute(dbPath, "drop table tbl_StaffQualificationType");  // the sheets after the first
+    auto* l = select("A1");
+    l->cmdPrintSurvey->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmSelectEducator"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Print Routine"));
+    EXPECT_TRUE(printed->jobs.empty()) << "the sheet drawn before the error is not printed";
+    EXPECT_EQ(printed->abortedJobs, 1);
     EXPECT_EQ(l->SelectedStaffId(), "");
 }
 
