@@ -170,7 +170,7 @@ QualificationChecklist::QualificationChecklist(survey::PageSpec spec, Design des
     addTable(survey::GridTable(QStringLiteral("tbl_StaffQualificationType"),
                                {QStringLiteral("qualificationTypeCD"), QStringLiteral("TradeDescription"),
                                 QStringLiteral("qualificationother"), QStringLiteral("workplaceexperience")})
-                 .matchBy({survey::YearColumn, survey::StaffColumn})
+                 .insertAlso({survey::CollegeColumn, survey::CampusColumn})
                  .where(design.ownRows, {})
                  .readBy({QStringLiteral("qualificationTypeCD")})
                  .value(QString())

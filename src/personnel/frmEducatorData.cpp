@@ -193,10 +193,10 @@ frmEducatorData::frmEducatorData()
 
     setFirstCell(gridgeneral, 7, 1);
     // Next leaves without asking; Staff List asks its own question.
-    setNext({survey::questionnaire::nextStaffPage(formName()), false});
-    setPrevious({QString::fromLatin1(survey::questionnaire::PersonnelList), true, false,
-                 QStringLiteral("You have not yet saved your data changes.\nAre you sure you want to continue "
-                                "without saving?")});
+    setNext(toStaffPage(survey::questionnaire::nextStaffPage(formName()), false));
+    setPrevious({.target = QString::fromLatin1(survey::questionnaire::PersonnelList),
+                 .question = QStringLiteral("You have not yet saved your data changes.\nAre you sure you want to "
+                                            "continue without saving?")});
 
     detail_.loadBy({survey::StaffColumn}).loadPreferring({survey::CollegeColumn, survey::CampusColumn});
     for (const DetailAnswer& a : DetailAnswers) {
@@ -307,8 +307,7 @@ void frmEducatorData::drawPage()
 {
     survey::headingFont(140, 130);
     auto& p = print::printer();
-    p.Print(QStringLiteral(" EMIS NUMBER: ") + shell::emisText(shell::ctx().CampusEmis) + QStringLiteral(" Staff ID: ") +
-            EducatorId());
+    p.Print(staffHeadingLine(QStringLiteral(" EMIS NUMBER: "))());
     p.Print();
     p.Print(QStringLiteral(" Personnel Details"));
     p.CurrentX = 500;

@@ -61,7 +61,7 @@ frmLecQualifications2::frmLecQualifications2()
     Label1 = addLabel(QStringLiteral("NOTE: Workplace experience refers to field experience, if you were not teaching "
                                      "in the previous years."),
                       false, Colours::DarkRed);
-    setPrevious({QStringLiteral("frmLecQualifications1")});
+    setPrevious(toStaffPage(previousStaffPage(formName())));
     setMenu({QString::fromLatin1(survey::questionnaire::PersonnelList)});
 }
 

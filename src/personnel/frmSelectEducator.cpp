@@ -11,7 +11,6 @@
 #include "survey/PrintUnseen.h"
 #include "survey/Questionnaire.h"
 #include "survey/SurveyPage.h"
-#include "survey/Trap.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -188,7 +187,7 @@ void frmSelectEducator::clearSelection()
 
 void frmSelectEducator::LoadStaffList()
 {
-    survey::reportErrors(formName(), QStringLiteral("Load Schools Routine"), [this] {
+    survey::trapErrors(formName(), QStringLiteral("Load Schools Routine"), [this] {
         txtNumber->setText(QString::number(list_->fill(shell::SurveyConnection(), survey::Keys::current())));
     });
 }
@@ -215,7 +214,7 @@ void frmSelectEducator::cmdAddNew_Click()
         return;
     }
     bool stored = false;
-    if (!survey::reportErrors(formName(), QStringLiteral("Add New Staff Member Routine"),
+    if (!survey::trapErrors(formName(), QStringLiteral("Add New Staff Member Routine"),
                               [&] { stored = StaffIdExists(key); }))
         return;
     auto* page = forms::form<frmEducatorData>(QStringLiteral("frmEducatorData"));
@@ -254,7 +253,7 @@ void frmSelectEducator::cmdDelete_Click()
         return;
     // Off this site only: the row stays with college number 0, and a row of
     // the same ID at another college is left alone.
-    const bool removed = survey::reportErrors(formName(), QStringLiteral(" cmddelete Educator"), [this] {
+    const bool removed = survey::trapErrors(formName(), QStringLiteral(" cmddelete Educator"), [this] {
         staffAtSite()
             .written(survey::CollegeColumn, [] { return QVariant(0); })
             .update(shell::SurveyConnection(), survey::Keys::current().with(survey::StaffColumn, selectedId_));
@@ -277,7 +276,7 @@ void frmSelectEducator::cmdUpdateID_Click()
     if (key.isEmpty()) {
         shell::ShowUserMessage(QStringLiteral("You have not entered a new ID number for the staff member"));
     } else {
-        survey::reportErrors(formName(), QStringLiteral("Update Staff Member ID Routine"), [&] {
+        survey::trapErrors(formName(), QStringLiteral("Update Staff Member ID Routine"), [&] {
             db::Connection& c = shell::SurveyConnection();
             const survey::Keys site = survey::Keys::current();
             // Two staff members of this site never come to share one ID.
@@ -307,7 +306,7 @@ void frmSelectEducator::cmdUpdateID_Click()
 
 void frmSelectEducator::cmdPrint_Click()
 {
-    survey::reportErrors(formName(), PrintRoutine, [this] {
+    survey::trapErrors(formName(), PrintRoutine, [this] {
         print::PrinterDialog::ShowPrinter(this);
         print::Job job(print::Portrait);
         auto& p = print::printer();
@@ -339,7 +338,7 @@ void frmSelectEducator::printStaffMember(survey::StaffSurveyRun& run, const QStr
 
 void frmSelectEducator::PrintFullStaffSurvey()
 {
-    survey::reportErrors(formName(), PrintRoutine, [this] {
+    survey::trapErrors(formName(), PrintRoutine, [this] {
         print::PrinterDialog::ShowPrinter(this);
         if (chAll->isChecked()) {
             // One job of every listed staff member, each from a new sheet.

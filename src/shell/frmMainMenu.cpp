@@ -1,8 +1,10 @@
 #include "shell/frmMainMenu.h"
 
 #include "platform/Error.h"
+#include "platform/print/Printer.h"
 #include "shell/CaptureContext.h"
 #include "shell/ShellWidgets.h"
+#include "survey/PrintUnseen.h"
 #include "survey/Questionnaire.h"
 #include "shell/modExtendedMsgBox.h"
 #include "shell/modGeneral.h"
@@ -514,8 +516,20 @@ void frmMainMenu::cmdLearner_Click(int index)
 
 void frmMainMenu::PrintCampusSurvey()
 {
-    // The campus print comes with the pages it prints; until then the
-    // button does nothing.
+    try {
+        print::PrinterDialog::ShowPrinter(this);
+        auto& c = ctx();
+        c.CampusEmis = numberOfText(txtCamEmis->text());
+        c.CollegeEmis = numberOfText(txtColEmis->text());
+        // Each page loads its answers into a hidden instance of its own,
+        // prints itself as one job in its own orientation and is dropped.
+        for (const QString& page : survey::questionnaire::campusPrint())
+            survey::printUnseen(page);
+    } catch (const platform::Error& e) {
+        ShowErrorReport(formName(), e.description(), QStringLiteral("Print Routine"), double(e.number()));
+    } catch (const std::exception& e) {
+        ShowErrorReport(formName(), QString::fromLocal8Bit(e.what()), QStringLiteral("Print Routine"), 0);
+    }
 }
 
 void frmMainMenu::cmdDisclaimer_Click()

@@ -97,9 +97,18 @@ GridTable& GridTable::keyedBy(const QString& column)
     return *this;
 }
 
-GridTable& GridTable::matchBy(const QStringList& keyColumns)
+GridTable& GridTable::insertAlso(const QStringList& keyColumns)
 {
-    matchColumns_ = keyColumns;
+    for (const QString& column : keyColumns) {
+        keyColumns_.removeIf([&](const QString& k) { return k.compare(column, Qt::CaseInsensitive) == 0; });
+        insertAlso(column, column);
+    }
+    return *this;
+}
+
+GridTable& GridTable::packedOrder(const QString& column)
+{
+    packedOrder_ = column;
     return *this;
 }
 
@@ -128,23 +137,36 @@ GridTable& GridTable::value(const QString& column, Kind kind)
     return *this;
 }
 
+GridTable& GridTable::nonZeroOnly()
+{
+    nonZeroOnly_ = true;
+    return *this;
+}
+
+GridTable& GridTable::insertAlso(const QString& column, const QString& keyColumn)
+{
+    insertAlso_.emplace_back(column, keyColumn);
+    return *this;
+}
+
 GridTable& GridTable::cells(grid::SurveyGrid* g, const std::vector<Cell>& order, const CodesOfCell& codes)
 {
     const auto columns = std::make_shared<const std::vector<ValueColumn>>(1, cellValue_);
     for (const Cell& cell : order)
-        slots_.push_back({g, codes(cell.col, cell.row), {cell}, columns});
+        slots_.push_back({g, codes(cell.col, cell.row), {cell}, columns, {}});
     return *this;
 }
 
 GridTable& GridTable::rows(grid::SurveyGrid* g, const std::vector<int>& rows,
-                           const std::vector<std::pair<int, ValueColumn>>& columns, const CodesOfRow& codes)
+                           const std::vector<std::pair<int, ValueColumn>>& columns, const CodesOfRow& codes,
+                           KeepRow keep)
 {
     auto set = std::make_shared<std::vector<ValueColumn>>();
     for (const auto& entry : columns)
         set->push_back(entry.second);
     const std::shared_ptr<const std::vector<ValueColumn>> valueColumns = std::move(set);
     for (int r : rows) {
-        Slot s{g, codes(r), {}, valueColumns};
+        Slot s{g, codes(r), {}, valueColumns, keep};
         for (const auto& entry : columns)
             s.cells.push_back({entry.first, r});
         slots_.push_back(std::move(s));
@@ -190,22 +212,19 @@ QString GridTable::slotKey(const Slot& s) const
 
 QString GridTable::keyCondition(const Keys& keys) const
 {
-    QString sql = keys.condition(matchColumns_.isEmpty() ? keyColumns_ : matchColumns_);
+    QString sql = keys.condition(keyColumns_);
     if (!condition_.isEmpty())
         sql += QStringLiteral(" AND (") + condition_ + QLatin1Char(')');
     return sql;
 }
 
-db::Params GridTable::keyParams(const Keys& keys) const
-{
-    return keys.params(matchColumns_.isEmpty() ? keyColumns_ : matchColumns_) + conditionParams_;
-}
+db::Params GridTable::keyParams(const Keys& keys) const { return keys.params(keyColumns_) + conditionParams_; }
 
 QString GridTable::selectText(const Keys& keys) const
 {
     // Packed records come back in the order they were stored.
     return QStringLiteral("SELECT * FROM ") + table_ + QStringLiteral(" WHERE ") + keyCondition(keys) +
-           (packed_ ? QStringLiteral(" ORDER BY rowid") : QString());
+           (packed_ ? QStringLiteral(" ORDER BY ") + packedOrder_ : QString());
 }
 
 void GridTable::load(db::Connection& c, const Keys& keys) const
@@ -284,6 +303,17 @@ void GridTable::loadPacked(const std::vector<QVariantMap>& records) const
                                .arg(stored - shown));
 }
 
+std::pair<QStringList, db::Params> GridTable::insertKeys(const Keys& keys) const
+{
+    QStringList names = keyColumns_;
+    db::Params values = keys.params(keyColumns_);
+    for (const auto& [column, keyColumn] : insertAlso_) {
+        names << column;
+        values << keys.value(keyColumn);
+    }
+    return {names, values};
+}
+
 void GridTable::insert(db::Connection& c, const QString& sql, const db::Params& p, int& inserted) const
 {
     c.Execute(sql, p);
@@ -298,7 +328,8 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
 
     // One insert text per value-column set, built once per save.
     std::unordered_map<const std::vector<ValueColumn>*, QString> inserts;
-    const QStringList head = keyColumns_ + codeColumns_;
+    const auto [keyNames, key] = insertKeys(keys);
+    const QStringList head = keyNames + codeColumns_;
     auto insertFor = [&](const std::vector<ValueColumn>* columns) -> const QString& {
         auto it = inserts.find(columns);
         if (it != inserts.end())
@@ -309,7 +340,6 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
                 names << vc.name;
         return inserts.emplace(columns, insertText(table_, names)).first->second;
     };
-    const db::Params key = keys.params(keyColumns_);
 
     int inserted = 0;
     for (const Slot& s : slots_) {
@@ -317,9 +347,10 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
         bool any = false;
         for (const Cell& cell : s.cells) {
             texts << s.grid->GetText(cell.col, cell.row);
-            any = any || !texts.back().isEmpty();
+            const QString& t = texts.back();
+            any = any || (nonZeroOnly_ ? platform::leadingNumber(t) != 0 : !t.isEmpty());
         }
-        if (!any)
+        if (s.keep ? !s.keep(texts) : !any)
             continue;
         db::Params p = key;
         for (const QVariant& code : s.codes)
@@ -338,11 +369,10 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
 void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) const
 {
     const Packed& p = *packed_;
-    QStringList names = keyColumns_;
+    auto [names, key] = insertKeys(keys);
     for (const auto& [col, vc] : p.columns)
         names << vc.name;
     const QString sql = insertText(table_, names);
-    const db::Params key = keys.params(keyColumns_);
     for (int r : p.rows) {
         QStringList texts;
         for (const auto& [col, vc] : p.columns)

@@ -73,10 +73,6 @@ public:
     // A further key column whose value the page supplies at each load and
     // save (a staff page's IDnumber).
     GridTable& keyedBy(const QString& column);
-    // Loads and deletes find the rows by these key columns alone (a staff
-    // member's rows by IDnumber and year, at whatever site); inserts still
-    // write every key column.
-    GridTable& matchBy(const QStringList& keyColumns);
     // A fixed condition, ANDed to the keys: e.g.
     //   where("ProgrammeRegistrationTypeCD = ?", {4})
     GridTable& where(const QString& condition, const db::Params& params);
@@ -87,22 +83,43 @@ public:
     // (default "Quantity", a number). An empty name stores codes only: a
     // ticked check box stores its row, and a stored row ticks its cell.
     GridTable& value(const QString& column, Kind kind = Kind::Number);
+    // Slots whose value cells all read as 0 (or are empty) store nothing:
+    // a table that keeps only the answers that count something.
+    GridTable& nonZeroOnly();
+    // Each insert also writes the value of one of the keys into column,
+    // which no load or delete reads (the year a row was stored in, on a
+    // table whose rows belong to the site whatever their year).
+    GridTable& insertAlso(const QString& column, const QString& keyColumn);
+    // Key columns that every insert writes under their own names but the
+    // load and the delete leave out of their condition: the rows of every
+    // value of those columns are read and replaced (the survey year of a
+    // table whose rows of every year are the site's; a staff member's
+    // teaching fields, whatever site stored them, come back and go under
+    // the current site).
+    GridTable& insertAlso(const QStringList& keyColumns);
 
     // One slot per cell of `order`, its value in the value column.
     GridTable& cells(grid::SurveyGrid* g, const std::vector<Cell>& order, const CodesOfCell& codes);
+    // Whether a row is stored, from the texts of its value cells in order.
+    using KeepRow = std::function<bool(const QStringList& texts)>;
+
     // One slot per grid row of `rows`, a value column per entry of `columns`
-    // (the cell in that column of the row). Rows whose value cells are all
-    // empty store nothing.
+    // (the cell in that column of the row). A row is stored when `keep` says
+    // so (default: any of its value cells holds text). A value column
+    // without a name is a mark: a stored row ticks it, and keep may read it.
     GridTable& rows(grid::SurveyGrid* g, const std::vector<int>& rows,
-                    const std::vector<std::pair<int, ValueColumn>>& columns, const CodesOfRow& codes);
+                    const std::vector<std::pair<int, ValueColumn>>& columns, const CodesOfRow& codes,
+                    KeepRow keep = {});
 
     // Packed rows: each grid row of `rows` holds one stored record, its
     // cells in `columns`. A row is stored when `keep` says so (default: any
     // of its cells holds text); the stored records come back from the top
     // in the order they were stored.
-    using KeepRow = std::function<bool(const QStringList& texts)>;
     GridTable& packedRows(grid::SurveyGrid* g, const std::vector<int>& rows,
                           const std::vector<std::pair<int, ValueColumn>>& columns, KeepRow keep = {});
+    // The packed records come back ordered by this column of the table
+    // instead of the order they were stored in.
+    GridTable& packedOrder(const QString& column);
     // Said when a load finds more records than packed rows (shown, stored);
     // the default tells the user in a message that the others stay stored.
     using Overflow = std::function<void(int shown, int stored)>;
@@ -139,6 +156,7 @@ private:
         Codes codes;
         std::vector<Cell> cells;  // one per value column of its group
         std::shared_ptr<const std::vector<ValueColumn>> columns;
+        KeepRow keep;             // empty: any value cell holds text
     };
     struct Packed {
         grid::SurveyGrid* grid = nullptr;
@@ -151,16 +169,20 @@ private:
     void loadPacked(const std::vector<QVariantMap>& records) const;
     void savePacked(db::Connection& c, const Keys& keys, int& inserted) const;
     void insert(db::Connection& c, const QString& sql, const db::Params& p, int& inserted) const;
+    // The key columns every insert writes, and their values.
+    std::pair<QStringList, db::Params> insertKeys(const Keys& keys) const;
 
     QString table_;
     QStringList codeColumns_;
     QStringList readColumns_;
     std::vector<int> readIndex_;  // indexes into codeColumns_
     QStringList keyColumns_;
-    QStringList matchColumns_;  // empty: the key columns
+    QString packedOrder_ = QStringLiteral("rowid");
     QString condition_;
     db::Params conditionParams_;
     ValueColumn cellValue_{QStringLiteral("Quantity"), Kind::Number};
+    bool nonZeroOnly_ = false;
+    std::vector<std::pair<QString, QString>> insertAlso_;  // column, key column
     std::vector<Slot> slots_;
     std::shared_ptr<const Packed> packed_;
     Overflow overflow_;

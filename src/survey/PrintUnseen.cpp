@@ -60,7 +60,9 @@ bool StaffSurveyRun::print(const QString& name, const QString& educatorId)
     if (!it->second)
         return false;
     UnseenStaffPage& page = staffPage(*it->second);
-    page.backToDesign();
+    // Another key puts the page back to its design on its own.
+    if (page.EducatorId() == educatorId)
+        page.backToDesign();
     drawStaffMember(page, educatorId);
     return true;
 }

@@ -35,6 +35,8 @@ class UnseenStaffPage : public virtual UnseenPage {
 public:
     // False when the page keeps the answers it holds (never for a fresh one).
     virtual bool setEducatorId(const QString& key) = 0;
+    // The key the page holds.
+    virtual const QString& EducatorId() const = 0;
     // Draws the page's part of the staff survey without ending the job.
     virtual void printStaffSurvey() = 0;
 };

@@ -1,5 +1,6 @@
 #include "survey/StaffPage.h"
 
+#include "shell/CaptureContext.h"
 #include "shell/modGeneral.h"
 #include "survey/Questionnaire.h"
 
@@ -16,8 +17,32 @@ PageButtons StaffPage::staffButtons()
 
 StaffPage::StaffPage(PageSpec spec, QWidget* parent) : SurveyPage(std::move(spec), parent)
 {
-    setNext({questionnaire::nextStaffPage(formName())});
+    setNext(toStaffPage(questionnaire::nextStaffPage(formName())));
     setPrevious({QString::fromLatin1(questionnaire::PersonnelList)});
+}
+
+QString StaffPage::previousStaffPage(const QString& window)
+{
+    const auto& pages = questionnaire::staffPages();
+    for (std::size_t i = 1; i < pages.size(); ++i)
+        if (window == QLatin1String(pages[i].window))
+            return QString::fromLatin1(pages[i - 1].window);
+    return {};
+}
+
+Leave StaffPage::toStaffPage(const QString& window, bool asks)
+{
+    return {window, asks, false, [this](forms::Form& target) {
+                auto* staff = dynamic_cast<UnseenStaffPage*>(&target);
+                return !staff || staff->setEducatorId(educatorId_);
+            }};
+}
+
+std::function<QString()> StaffPage::staffHeadingLine(const QString& emisLabel) const
+{
+    return [this, emisLabel] {
+        return emisLabel + shell::emisText(shell::ctx().CampusEmis) + QStringLiteral(" Staff ID: ") + educatorId_;
+    };
 }
 
 bool StaffPage::setEducatorId(const QString& key)
@@ -37,17 +62,6 @@ Keys StaffPage::keys() const { return Keys::current().with(StaffColumn, educator
 QString StaffPage::caption() const
 {
     return shell::PageCaption(pageTitle()) + QStringLiteral("-  ID number: ") + educatorId_;
-}
-
-void StaffPage::handOver(const QString& target)
-{
-    // Only a staff page is loaded for it; other targets load when shown.
-    for (const questionnaire::Page& p : questionnaire::staffPages())
-        if (target == QLatin1String(p.window)) {
-            if (auto* page = dynamic_cast<UnseenStaffPage*>(forms::Registry::instance().get(target)))
-                page->setEducatorId(educatorId_);
-            return;
-        }
 }
 
 GridTable& StaffPage::addTable(GridTable table)

@@ -5,8 +5,8 @@
 // a page saved for one staff member never writes under another's key; the
 // caption always shows the key the page holds; a page given another key
 // starts from its design state, asking first when it holds unsaved answers.
-// Next leads along the staff pages, handing the key on, Staff List back
-// to the personnel list beneath them.
+// Next leads along the staff pages, carrying the key to the next one, Staff
+// List back to the personnel list beneath them.
 #include "survey/PrintUnseen.h"
 #include "survey/RecordMapping.h"
 #include "survey/SurveyPage.h"
@@ -26,7 +26,7 @@ public:
     // keeps them and the key (false). Otherwise the page goes back to its
     // design state for the new key.
     bool setEducatorId(const QString& key) override;
-    const QString& EducatorId() const { return educatorId_; }
+    const QString& EducatorId() const override { return educatorId_; }
 
     Keys keys() const override;
     // PageCaption, then "-  ID number: " and the key held.
@@ -37,9 +37,19 @@ public:
     void activateUnseen() override { SurveyPage::activateUnseen(); }
     void printUnseen() override { SurveyPage::printUnseen(); }
 
+    // The staff page before a window in the staff survey's order; empty for
+    // the first one.
+    static QString previousStaffPage(const QString& window);
+
 protected:
-    // A staff page left for another staff page gives it the key it holds.
-    void handOver(const QString& target) override;
+    // Leaving to another staff page: the target is given this page's key
+    // before this page closes (a target holding another staff member's
+    // unsaved answers asks first; No keeps this page open).
+    Leave toStaffPage(const QString& window, bool asks = true);
+    // The first line of a staff page's print heading: the label, the campus
+    // EMIS number, " Staff ID: " and the key, read at each print.
+    std::function<QString()> staffHeadingLine(const QString& emisLabel = QStringLiteral(" Campus EMIS NUMBER: ")) const;
+
     // Every table of a staff page is keyed by IDnumber too.
     GridTable& addTable(GridTable table) override;
     // A record of the staff member: keyed by the site and IDnumber (and the

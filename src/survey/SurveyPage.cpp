@@ -6,10 +6,10 @@
 #include "shell/modExtendedMsgBox.h"
 #include "shell/modGeneral.h"
 #include "survey/Questionnaire.h"
-#include "survey/Trap.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
 
 namespace survey {
@@ -76,7 +76,7 @@ void SurveyPage::activationSteps()
         shell::OpenDatabaseConnection();
     if (firstCell_) {
         auto [g, col, row] = *firstCell_;
-        g->SetActiveCell(col, row);
+        placeCursor(g, col, row);
     }
     for (const auto& t : totals_)
         t->fill();
@@ -169,6 +169,11 @@ ControlTotal* SurveyPage::addControlTotal(ControlTotalSpec spec)
         lblLegend->setWordWrap(true);
         lblLegend->setFont(bold);
         lblLegend->setStyleSheet(QStringLiteral("color: %1").arg(Colours::toQColor(Colours::DarkRed).name()));
+        // As wide as the buttons above it, however long: the grids keep the
+        // width of the window.
+        QSizePolicy narrow(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        narrow.setHeightForWidth(true);
+        lblLegend->setSizePolicy(narrow);
         // Below the hints, above the stretch that closes the frame.
         buttonArea->insertWidget(buttonArea->count() - 1, lblLegend);
     }
@@ -192,11 +197,47 @@ void SurveyPage::clearUnsaved()
 
 bool SurveyPage::isUnsaved() const { return cmdSave && cmdSave->isYellow(); }
 
+db::Connection& openConnection()
+{
+    auto& c = shell::ctx();
+    if (!c.SurveyConnection || !c.SurveyConnection->isOpen() || c.SurveyConnection->path() != c.DatabasePath)
+        shell::OpenDatabaseConnection();
+    return shell::SurveyConnection();
+}
+
+bool trapErrors(const QString& location, const QString& procedure, const std::function<void()>& body)
+{
+    try {
+        body();
+        return true;
+    } catch (const platform::Error& e) {
+        shell::ShowErrorReport(location, e.description(), procedure, double(e.number()));
+    } catch (const std::exception& e) {
+        shell::ShowErrorReport(location, QString::fromLocal8Bit(e.what()), procedure, 0);
+    }
+    return false;
+}
+
 bool SurveyPage::trap(const QString& procedure, const std::function<void()>& body)
 {
     // Copied first: a body may unload this window.
     const QString location = formName();
-    return reportErrors(location, procedure, body);
+    return trapErrors(location, procedure, body);
+}
+
+void SurveyPage::onUserCellEnter(grid::SurveyGrid* g, std::function<void(int col, int row)> handler)
+{
+    connect(g, &grid::SurveyGrid::CellEnter, this, [this, handler = std::move(handler)](int col, int row) {
+        if (placingCursor_ == 0)
+            handler(col, row);
+    });
+}
+
+void SurveyPage::placeCursor(grid::SurveyGrid* g, int col, int row)
+{
+    ++placingCursor_;
+    g->SetActiveCell(col, row);
+    --placingCursor_;
 }
 
 bool SurveyPage::storePage()
@@ -222,7 +263,8 @@ bool SurveyPage::storePage()
 void SurveyPage::onPrintPage()
 {
     trap(QStringLiteral("Print Routine"), [this] {
-        print::PrinterDialog::ShowPrinter(this);
+        if (spec_.printerDialog)
+            print::PrinterDialog::ShowPrinter(this);
         Printpage();
     });
 }
@@ -240,7 +282,11 @@ bool SurveyPage::leave(const Leave& where)
         if (!mayGo)
             return false;
     }
-    handOver(to.target);
+    if (to.handOver) {
+        forms::Form* target = forms::form(to.target);
+        if (!target || !to.handOver(*target))
+            return false;
+    }
     Unload();
     if (to.toMenu)
         shell::ctx().EditMode = QStringLiteral("Edit");
@@ -268,10 +314,15 @@ QLabel* SurveyPage::addLabel(const QString& text, bool bold, Colours::Bgr colour
     return l;
 }
 
-grid::SurveyGrid* SurveyPage::addBanner(const QString& text)
+grid::SurveyGrid* SurveyPage::addBanner(const QString& text, Colours::Bgr backColour)
 {
     grid::GridLayoutBuilder b(1, 1);
     b.hideHeaders().lockAll().colWidth(1, 124).bold({1, 1, 1, 1}).text(1, 1, text);
+    if (backColour != Colours::White)
+        b.backColor({1, 1, 1, 1}, backColour);
+    // A banner of several lines is as tall as its lines.
+    if (const qsizetype lines = text.count(QLatin1Char('\n')) + 1; lines > 1)
+        b.rowHeight(1, b.layout().defaultRowHeight * double(lines));
     auto* g = new grid::SurveyGrid(b.build(), gridFrame);
     fitHeight(g);
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -312,10 +363,22 @@ void SurveyPage::fitHeight(grid::SurveyGrid* g, int rowsShown, int minTwips)
     g->setMinimumHeight(std::min(h, twips(minTwips)));
 }
 
+void SurveyPage::fitWidth(grid::SurveyGrid* g)
+{
+    int w = 2 * g->frameWidth() + g->horizontalHeader()->length();
+    if (!g->verticalHeader()->isHidden())
+        w += g->verticalHeader()->width();
+    if (g->minimumHeight() < g->maximumHeight())
+        w += g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
+    g->setMinimumWidth(w);
+}
+
 void SurveyPage::resetToDesign()
 {
+    ++placingCursor_;
     for (auto& [g, layout] : designs_)
         g->setLayout(layout);
+    --placingCursor_;
     for (const GridTable& t : tables_)
         t.reset();
     for (const auto& t : totals_)
@@ -326,10 +389,17 @@ void SurveyPage::resetToDesign()
 void SurveyPage::Printpage()
 {
     printJob([this] {
-        printHeading(print_.emisLabel, print_.title);
+        const QString first = print_.firstLine ? print_.firstLine()
+                                               : print_.emisLabel + shell::emisText(shell::ctx().CampusEmis);
+        printHeadingLines(first, print_.title, print_.firstLineX);
         for (const PrintedGrid& g : print_.grids)
             drawGrid(g.grid, g.left, g.top);
     });
+}
+
+void SurveyPage::printHeading(const QString& emisLabel, const QString& title)
+{
+    printHeadingLines(emisLabel + shell::emisText(shell::ctx().CampusEmis), title, 500);
 }
 
 void headingFont(double x, double y)
@@ -342,11 +412,11 @@ void headingFont(double x, double y)
     p.CurrentY = y;
 }
 
-void SurveyPage::printHeading(const QString& emisLabel, const QString& title)
+void SurveyPage::printHeadingLines(const QString& firstLine, const QString& title, double firstX)
 {
-    headingFont(500, 130);
+    headingFont(firstX, 130);
     auto& p = print::printer();
-    p.Print(emisLabel + shell::emisText(shell::ctx().CampusEmis));
+    p.Print(firstLine);
     p.Print();
     p.CurrentX = 500;
     p.Print(title);

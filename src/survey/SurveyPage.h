@@ -33,12 +33,15 @@ namespace survey {
 // Where a button leads: the window it shows, whether LeaveForm asks first
 // when the page holds unsaved answers, and whether it is the main menu
 // (which then opens in Edit mode). An empty target: the button stays put.
-// A leave with a question of its own asks that one (AskUserQuestion)
-// instead of the LeaveForm question.
+// handOver, when set, is given the target (loaded, not yet shown) before
+// this page closes: a staff page passes its key on. Its false keeps this
+// page open and shows nothing. A leave with a question of its own asks that
+// one (AskUserQuestion) instead of the LeaveForm question.
 struct Leave {
     QString target;
     bool asks = true;
     bool toMenu = false;
+    std::function<bool(forms::Form& target)> handOver = {};
     QString question = {};
 };
 
@@ -67,6 +70,9 @@ struct PageSpec {
     bool captionAtLoad = true;
     QString loadProcedure = QStringLiteral("GetPage Routine");
     QString saveProcedure = QStringLiteral("SavePage Routine");
+    // Print Page asks for the printer first; false prints at once on the
+    // current printer.
+    bool printerDialog = true;
     // A load error is told in a plain message box (its description only)
     // instead of the error report.
     bool plainLoadErrors = false;
@@ -88,6 +94,11 @@ struct PrintSpec {
     std::vector<PrintedGrid> grids;
     print::Orientation orientation = print::Portrait;
     bool errorsReachCaller = false;
+    // The heading's first line when it is more than the label and the
+    // campus EMIS number (a staff page adds the staff member's ID), read
+    // at each print, and where that line starts.
+    std::function<QString()> firstLine = {};
+    double firstLineX = 500;
 };
 
 class SurveyPage : public forms::Form, public virtual UnseenPage {
@@ -149,9 +160,10 @@ protected:
     void setPrint(PrintSpec spec);
 
     // Widgets of the grid frame, added below what is there: a label (word
-    // wrapped), a one-cell banner grid, and a page grid.
+    // wrapped), a one-cell banner grid (on white unless said otherwise), and
+    // a page grid.
     QLabel* addLabel(const QString& text, bool bold = false, Colours::Bgr colour = Colours::Black);
-    grid::SurveyGrid* addBanner(const QString& text);
+    grid::SurveyGrid* addBanner(const QString& text, Colours::Bgr backColour = Colours::White);
     grid::SurveyGrid* addGrid(const grid::GridLayout& layout, Marks marks = Marks::Unsaved);
     // A grid placed by the page itself (beside another widget), kept with
     // the others for the design state and the mark.
@@ -159,6 +171,10 @@ protected:
     // No taller than its rows (or its first rowsShown), so the widgets below
     // follow close, and at least minTwips tall where that is less.
     static void fitHeight(grid::SurveyGrid* g, int rowsShown = 0, int minTwips = 11100);
+    // At least as wide as its shown columns (and the scroll bar beside them
+    // when fitHeight left it scrolling), so that the frames beside it never
+    // squeeze it into scrolling sideways.
+    static void fitWidth(grid::SurveyGrid* g);
 
     // ---- the steps ------------------------------------------------------------
     // The load and store of the page's answers: by default the declared
@@ -178,13 +194,11 @@ protected:
     // transaction under the save procedure; the mark is cleared only when
     // it went through. Returns whether it did.
     bool storePage();
-    // Print Page: the printer dialog, then Printpage, under "Print Routine".
+    // Print Page: the printer dialog (unless the page goes without), then
+    // Printpage, under "Print Routine".
     void onPrintPage();
     // Leaves as declared; false when the page stays.
     bool leave(const Leave& where);
-    // Called when the page is left for target, before it is unloaded: what
-    // the target needs from this page (a staff page's key) is given here.
-    virtual void handOver(const QString& target) { (void)target; }
 
     // Runs body; a platform or database error is reported with this window's
     // name, the error's description, the procedure text and its number.
@@ -199,6 +213,8 @@ protected:
     // y 130 the label and the campus EMIS number, an empty line, at x 500 the
     // title line, an empty line, bold off.
     void printHeading(const QString& emisLabel, const QString& title);
+    // The same with a first line of the page's own, starting at firstX.
+    void printHeadingLines(const QString& firstLine, const QString& title, double firstX);
     // Draws page 1 of a grid at left, top down to the printer's width/height.
     void drawGrid(const grid::SurveyGrid* g, double left, double top);
 
@@ -206,6 +222,14 @@ protected:
     virtual QString caption() const;
     // Puts every grid back to its design state and drops the mark.
     virtual void resetToDesign();
+
+    // The user's entering of a cell of g (keys, mouse, Tab): handler gets
+    // its column and row. The cursor placed by the page's own steps (the
+    // first cell of the activation, a design state, placeCursor) runs
+    // nothing, so a page driven unseen is printed as it was loaded.
+    void onUserCellEnter(grid::SurveyGrid* g, std::function<void(int col, int row)> handler);
+    // Moves the cursor from code: no onUserCellEnter handler runs.
+    void placeCursor(grid::SurveyGrid* g, int col, int row);
 
     const std::vector<GridTable>& tables() const { return tables_; }
     const PageSpec& spec() const { return spec_; }
@@ -219,6 +243,8 @@ protected:
 private:
     void activationSteps();
     void watch(grid::SurveyGrid* g, Marks marks);
+    // Above zero while the page itself moves a cursor.
+    int placingCursor_ = 0;
 
     PageSpec spec_;
     Leave next_, previous_, menu_;
@@ -234,6 +260,19 @@ private:
 // The font of every print's heading, Times New Roman 12 bold, and the
 // position of its first line.
 void headingFont(double x, double y);
+
+// The connection to the survey database in use: the open one when it is
+// open to that database, else a new one (OpenDatabaseConnection, which
+// reports its own failure; the caller's statement then fails into its trap).
+// For steps that would open a connection of their own at every call, such
+// as a search run at each key, where a new one costs more than the search.
+db::Connection& openConnection();
+
+// Runs body; a platform or database error is reported with the window's
+// name as the location, the error's description, the procedure text and its
+// number. Returns whether body completed. The trap of every page, and of
+// the windows that are no pages (a dialog over a page).
+bool trapErrors(const QString& location, const QString& procedure, const std::function<void()>& body);
 
 // A table's title row: its number in (col, 1) and its heading beside it,
 // merged up to lastCol.

@@ -6,6 +6,7 @@
 #include "support/PageTest.h"
 #include "support/PdfReadBack.h"
 #include "institution/frmHostels.h"
+#include "survey/PrintUnseen.h"
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
 
@@ -559,6 +560,23 @@ TEST_F(HostelsTest, EveryLabelFitsItsCellAndTheWindowItsDesign)
     type(p->gridGeneralInfo, 4, 10, "port elizabeth");
     const QFontMetrics fm(p->gridGeneralInfo->font());
     EXPECT_LE(fm.horizontalAdvance("PORT ELIZABETH") + 6, p->gridGeneralInfo->columnWidth(3));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HostelsTest, PrintedUnseenItListsTheSitesHostelsAndIsDroppedAfterwards)
+{
+    addHostel(site, "Unseen Hall");
+    ASSERT_TRUE(survey::printUnseen("frmHostels"));
+    EXPECT_FALSE(forms::Registry::instance().isLoaded("frmHostels"));
+    ASSERT_EQ(printed->jobs.size(), 1u);
+    QStringList texts;
+    for (const auto& it : printed->jobs[0].sheets[0].items)
+        texts += it.kind == print::RecordingBackend::Item::Grid ? it.texts : QStringList{it.run.text};
+    EXPECT_TRUE(texts.contains("Unseen Hall"));
+    EXPECT_FALSE(texts.contains("St Mary's")) << "another site's hostel printed";
 }
 
 } // namespace

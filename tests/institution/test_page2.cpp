@@ -5,6 +5,7 @@
 #include "support/PageTest.h"
 #include "support/PdfReadBack.h"
 #include "institution/frmPage2.h"
+#include "survey/PrintUnseen.h"
 #include "platform/forms/Form.h"
 #include "shell/CaptureContext.h"
 #include "shell/modGeneral.h"
@@ -597,6 +598,19 @@ TEST_F(Page2Test, PrintDrawsHeadingAndFourGridsInPortrait)
         EXPECT_EQ(grids[i].left(), 600);
         EXPECT_EQ(grids[i].top(), tops[i]);
     }
+}
+
+TEST_F(Page2Test, PrintedUnseenItShowsTheStoredAnswersAndIsDroppedAfterwards)
+{
+    setRegister("Manager", "Unseen Principal");
+    ASSERT_TRUE(survey::printUnseen("frmPage2"));
+    EXPECT_FALSE(forms::Registry::instance().isLoaded("frmPage2"));
+    ASSERT_EQ(printed->jobs.size(), 1u);
+    QStringList texts;
+    for (const auto& it : printed->jobs[0].sheets[0].items)
+        texts += it.kind == print::RecordingBackend::Item::Grid ? it.texts : QStringList{it.run.text};
+    EXPECT_TRUE(texts.contains("Unseen Principal"));
+    EXPECT_TRUE(texts.contains(" EMIS NUMBER: " + shell::emisText(site.second)));
 }
 
 TEST_F(Page2Test, PrintToPdfFitsOneSheet)

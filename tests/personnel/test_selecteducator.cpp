@@ -31,6 +31,19 @@ protected:
         pagetest::ensureWindow("frmAnnexure4");
     }
     void add(const Staff& s) { addStaff(dbPath, s); }
+    // Staff members ID000, ID001, ... named S000, S001, ..., in one go.
+    void addNumbered(int n)
+    {
+        db::Connection c;
+        c.Open(dbPath, testsupport::password());
+        db::Transaction t(c);
+        for (int i = 0; i < n; ++i)
+            c.Execute("insert into tbl_staffdetail (CollegeEmisNumber, CampusEmisNumber, IDnumber, Surname, Initials) "
+                      "values (?, ?, ?, ?, 'AB')",
+                      {College, Campus, QString("ID%1").arg(i, 3, 10, QChar('0')),
+                       QString("S%1").arg(i, 3, 10, QChar('0'))});
+        t.Commit();
+    }
     frmSelectEducator* open()
     {
         auto* l = forms::form<frmSelectEducator>("frmSelectEducator");
@@ -116,24 +129,14 @@ TEST_F(SelectEducatorTest, ASiteWithoutStaffShowsNoneAndEveryButtonAsksForASelec
 
 TEST_F(SelectEducatorTest, EveryStaffMemberIsListedPastTheDesignedRows)
 {
-    {
-        db::Connection c;
-        c.Open(dbPath, testsupport::password());
-        db::Transaction t(c);
-        for (int i = 0; i < 205; ++i)
-            c.Execute("insert into tbl_staffdetail (CollegeEmisNumber, CampusEmisNumber, IDnumber, Surname) "
-                      "values (?, ?, ?, ?)",
-                      {College, Campus, QString("ID%1").arg(i, 3, 10, QChar('0')),
-                       QString("S%1").arg(i, 3, 10, QChar('0'))});
-        t.Commit();
-    }
+    addNumbered(205);
     auto* l = open();
     EXPECT_EQ(l->txtNumber->text(), "205");
     EXPECT_EQ(l->gridEducator->GetText(2, 205), "ID204");
     EXPECT_FALSE(l->gridEducator->isRowHidden(205));
     clickCell(l->gridEducator, 1, 205);
     EXPECT_EQ(l->SelectedStaffId(), "ID204");
-    EXPECT_EQ(l->SelectedStaffName(), "S204  ");
+    EXPECT_EQ(l->SelectedStaffName(), "S204  AB");
 }
 
 TEST_F(SelectEducatorTest, TheKeyboardsCursorSelectsAsAClickDoes)
@@ -409,16 +412,7 @@ TEST_F(SelectEducatorTest, BackFromAStaffPageTheListIsReadAgainAndNothingIsSelec
 
 TEST_F(SelectEducatorTest, TheStaffListPrintsOnTheSheetsItIsCountedForWithTheHeadingOnTheFirst)
 {
-    {
-        db::Connection c;
-        c.Open(dbPath, testsupport::password());
-        db::Transaction t(c);
-        for (int i = 0; i < 120; ++i)
-            c.Execute("insert into tbl_staffdetail (CollegeEmisNumber, CampusEmisNumber, IDnumber, Surname, Initials) "
-                      "values (?, ?, ?, ?, 'AB')",
-                      {College, Campus, QString("ID%1").arg(i, 3, 10, QChar('0')), QString("S%1").arg(i, 3, 10, QChar('0'))});
-        t.Commit();
-    }
+    addNumbered(120);
     auto* l = open();
     print::printer().setOrientation(print::Landscape);  // as a landscape page print leaves it
     l->cmdPrint->click();

@@ -12,7 +12,8 @@
 namespace testsupport {
 
 // The design labels of a grid that do not fit their cell or merged block,
-// word-wrapped, on screen or on paper: "(col,row) on ...: text".
+// word-wrapped, on screen or on paper: "(col,row) on ...: text". Labels in
+// hidden rows or columns are not shown, so never clipped.
 inline QStringList clippedLabels(const grid::SurveyGrid* g)
 {
     // The print draws in twips with the grid font at 8 points (160 twips)
@@ -27,6 +28,9 @@ inline QStringList clippedLabels(const grid::SurveyGrid* g)
     for (const auto& [at, text] : l.texts) {
         const auto [col, row] = at;
         if (col < 1 || row < 1 || text.isEmpty())
+            continue;
+        // A hidden column or row shows no label to be cut.
+        if (l.colHiddenAt(col) || l.rowHiddenAt(row))
             continue;
         const grid::CellRange* m = l.mergeAt(col, row);
         const grid::CellRange block = m ? *m : grid::CellRange{col, row, col, row};

@@ -2,7 +2,11 @@
 // The conventions every questionnaire page follows, as one suite of cases:
 // a test program instantiates it with a row per page, e.g.
 //   INSTANTIATE_TEST_SUITE_P(Section2, PageConventions, ::testing::ValuesIn(pages()), ...);
-// Include it in one file of a test program.
+// Include it in one file of a test program, or, where files of one program
+// are written apart, in each of them under a suite name of the file's own:
+//   #define ORV_PAGE_CONVENTIONS OccupationalPageConventions
+//   #include "support/PageSuite.h"
+//   INSTANTIATE_TEST_SUITE_P(Occupational, OccupationalPageConventions, ...);
 #include "support/PageTest.h"
 #include "support/PdfReadBack.h"
 #include "support/TestSupport.h"
@@ -40,13 +44,31 @@ struct PageCase {
     const char* menuCaption = "Menu";
     const char* loadProcedure = "GetPage Routine";
     const char* saveProcedure = "SavePage Routine";
+    // The window's title once shown: nullptr for the PageCaption of the site.
+    const char* caption = nullptr;
+    // Whether Print Page asks for the printer first.
+    bool printerDialog = true;
+    // The column the typed cell's value is stored in.
+    const char* storedColumn = "Quantity";
+    // Rows the survey holds before the page is first shown: for a page
+    // whose typed cell is stored only beside a line the survey already
+    // holds (a qualification placed on line 1).
+    void (*seed)(const QString& dbPath, double college, double campus) = nullptr;
+    // Which of the printed grids is the first grid, the one typed into.
+    std::size_t typedGridPrinted = 0;
 };
 
 inline void PrintTo(const PageCase& c, std::ostream* os) { *os << c.form; }
 
-class PageConventions : public pagetest::SiteTest, public ::testing::WithParamInterface<PageCase> {
+class PageConventionsFixture : public pagetest::SiteTest, public ::testing::WithParamInterface<PageCase> {
 protected:
-    PageConventions() : SiteTest(100000002, 123456789) {}
+    PageConventionsFixture() : SiteTest(100000002, 123456789) {}
+    void SetUp() override
+    {
+        SiteTest::SetUp();
+        if (GetParam().seed)
+            GetParam().seed(dbPath, College, Campus);
+    }
     survey::SurveyPage* show()
     {
         auto* p = forms::form<survey::SurveyPage>(GetParam().form);
@@ -56,13 +78,20 @@ protected:
     }
     bool loaded(const QString& name) const { return forms::Registry::instance().isLoaded(name); }
     QString storedTable() const { return QString::fromLatin1(GetParam().storedTable); }
+    QString storedColumn() const { return QString::fromLatin1(GetParam().storedColumn); }
 };
 
-TEST_P(PageConventions, FrameCaptionAndConnectionAtLoad)
+#ifndef ORV_PAGE_CONVENTIONS
+#define ORV_PAGE_CONVENTIONS PageConventions
+#endif
+class ORV_PAGE_CONVENTIONS : public PageConventionsFixture {};
+
+TEST_P(ORV_PAGE_CONVENTIONS, FrameCaptionAndConnectionAtLoad)
 {
     shell::CloseDatabaseConnection();
     auto* p = show();
-    EXPECT_EQ(p->windowTitle(), " ORV ANNUAL Survey -  Emis Number : 123456789");
+    EXPECT_EQ(p->windowTitle(),
+              GetParam().caption ? GetParam().caption : " ORV ANNUAL Survey -  Emis Number : 123456789");
     const std::vector<std::pair<forms::CommandButton*, const char*>> buttons{
         {p->cmdSave, "Save"}, {p->cmdNext, "Next Page"}, {p->cmdPrevious, GetParam().previousCaption},
         {p->cmdMenu, GetParam().menuCaption}, {p->cmdPrintPage, "Print Page"}};
@@ -86,7 +115,7 @@ TEST_P(PageConventions, FrameCaptionAndConnectionAtLoad)
     }
 }
 
-TEST_P(PageConventions, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
+TEST_P(ORV_PAGE_CONVENTIONS, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
 {
     for (const bool menu : {false, true}) {
         for (const bool next : {true, false}) {
@@ -126,7 +155,7 @@ TEST_P(PageConventions, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
     }
 }
 
-TEST_P(PageConventions, ClosingTheWindowFrameAsksBeforeUnsavedAnswersGo)
+TEST_P(ORV_PAGE_CONVENTIONS, ClosingTheWindowFrameAsksBeforeUnsavedAnswersGo)
 {
     auto* p = show();
     auto* g = GetParam().firstGrid(p);
@@ -149,7 +178,7 @@ TEST_P(PageConventions, ClosingTheWindowFrameAsksBeforeUnsavedAnswersGo)
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
-TEST_P(PageConventions, AnEditStillOpenInItsCellIsStoredBySave)
+TEST_P(ORV_PAGE_CONVENTIONS, AnEditStillOpenInItsCellIsStoredBySave)
 {
     auto* p = show();
     p->activateWindow();
@@ -164,11 +193,12 @@ TEST_P(PageConventions, AnEditStillOpenInItsCellIsStoredBySave)
     QTest::mouseClick(p->cmdSave, Qt::LeftButton);
     EXPECT_EQ(g->GetText(GetParam().typed.col, GetParam().typed.row), "83");
     EXPECT_FALSE(p->isUnsaved());
-    const auto stored = rows("select Quantity from " + storedTable() + " where Quantity = 83");
+    const auto stored =
+        rows("select " + storedColumn() + " from " + storedTable() + " where " + storedColumn() + " = 83");
     EXPECT_EQ(stored.size(), 1u) << "the edit reached the survey file";
 }
 
-TEST_P(PageConventions, TypingRightAfterTheFirstClickOnAFreshPageKeepsEveryDigit)
+TEST_P(ORV_PAGE_CONVENTIONS, TypingRightAfterTheFirstClickOnAFreshPageKeepsEveryDigit)
 {
     auto* p = show();
     p->activateWindow();
@@ -184,7 +214,7 @@ TEST_P(PageConventions, TypingRightAfterTheFirstClickOnAFreshPageKeepsEveryDigit
     EXPECT_TRUE(p->isUnsaved());
 }
 
-TEST_P(PageConventions, AfterSaveLeavingAsksNothing)
+TEST_P(ORV_PAGE_CONVENTIONS, AfterSaveLeavingAsksNothing)
 {
     auto* p = show();
     ASSERT_TRUE(GetParam().firstGrid(p)->typeText(GetParam().typed.col, GetParam().typed.row, "5"));
@@ -196,7 +226,7 @@ TEST_P(PageConventions, AfterSaveLeavingAsksNothing)
     EXPECT_TRUE(loaded(GetParam().next));
 }
 
-TEST_P(PageConventions, PrintIsOneJobWithTheHeadingAndTheGrids)
+TEST_P(ORV_PAGE_CONVENTIONS, PrintIsOneJobWithTheHeadingAndTheGrids)
 {
     auto* p = show();
     ASSERT_TRUE(GetParam().firstGrid(p)->typeText(GetParam().typed.col, GetParam().typed.row, "4321"));
@@ -230,10 +260,11 @@ TEST_P(PageConventions, PrintIsOneJobWithTheHeadingAndTheGrids)
         EXPECT_DOUBLE_EQ(grids[i].rect.top(), GetParam().grids[i].top());
         EXPECT_EQ(grids[i].page, 1);
     }
-    EXPECT_TRUE(grids[0].texts.join(' ').contains("4321")) << "the grid is printed as shown";
+    EXPECT_TRUE(grids.at(GetParam().typedGridPrinted).texts.join(' ').contains("4321"))
+        << "the grid is printed as shown";
 }
 
-TEST_P(PageConventions, PrintsInItsOwnOrientationAfterAJobOfTheOther)
+TEST_P(ORV_PAGE_CONVENTIONS, PrintsInItsOwnOrientationAfterAJobOfTheOther)
 {
     auto* p = show();
     const print::Orientation own = GetParam().orientation;
@@ -244,8 +275,10 @@ TEST_P(PageConventions, PrintsInItsOwnOrientationAfterAJobOfTheOther)
     EXPECT_EQ(printed->jobs[0].orientation, own);
 }
 
-TEST_P(PageConventions, CancelInThePrinterDialogIsReportedAndPrintsNothing)
+TEST_P(ORV_PAGE_CONVENTIONS, CancelInThePrinterDialogIsReportedAndPrintsNothing)
 {
+    if (!GetParam().printerDialog)
+        GTEST_SKIP() << "Print Page asks for no printer";
     errorReportsExpected = true;
     auto* p = show();
     print::PrinterDialog::script(false);
@@ -257,7 +290,21 @@ TEST_P(PageConventions, CancelInThePrinterDialogIsReportedAndPrintsNothing)
     EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Print Routine"));
 }
 
-TEST_P(PageConventions, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
+TEST_P(ORV_PAGE_CONVENTIONS, WithoutThePrinterDialogPrintPagePrintsAtOnceEachTimeAJob)
+{
+    if (GetParam().printerDialog)
+        GTEST_SKIP() << "Print Page asks for the printer";
+    auto* p = show();
+    print::PrinterDialog::script(false);  // a dialog shown would cancel
+    const int dialogs = print::PrinterDialog::timesShown();
+    p->cmdPrintPage->click();
+    p->cmdPrintPage->click();
+    EXPECT_EQ(print::PrinterDialog::timesShown(), dialogs);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(printed->jobs.size(), 2u);
+}
+
+TEST_P(ORV_PAGE_CONVENTIONS, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
 {
     auto* p = show();
     ASSERT_TRUE(GetParam().firstGrid(p)->typeText(GetParam().typed.col, GetParam().typed.row, "987"));
@@ -279,7 +326,7 @@ TEST_P(PageConventions, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
     EXPECT_TRUE(lines.contains(GetParam().title)) << lines.join('|').toStdString();
 }
 
-TEST_P(PageConventions, WithoutAConnectionLoadAndSaveAreReported)
+TEST_P(ORV_PAGE_CONVENTIONS, WithoutAConnectionLoadAndSaveAreReported)
 {
     errorReportsExpected = true;
     shell::CloseDatabaseConnection();
@@ -295,7 +342,7 @@ TEST_P(PageConventions, WithoutAConnectionLoadAndSaveAreReported)
     EXPECT_TRUE(p->isUnsaved());
 }
 
-TEST_P(PageConventions, PrintsToAPdfThatReadsBack)
+TEST_P(ORV_PAGE_CONVENTIONS, PrintsToAPdfThatReadsBack)
 {
     if (!testsupport::canReadPdf())
         GTEST_SKIP() << "pdftotext is not installed";

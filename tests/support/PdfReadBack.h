@@ -1,6 +1,8 @@
 #pragma once
 // Reading back what a print made as PDF: its sheets, their size and text,
 // through the poppler tools (pdfinfo, pdftotext).
+#include "platform/print/Printer.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -48,6 +50,14 @@ inline QStringList pdfJobs(const QString& first)
     for (int n = 2; QFileInfo::exists(base + QStringLiteral("-%1.pdf").arg(n)); ++n)
         out << base + QStringLiteral("-%1.pdf").arg(n);
     return out;
+}
+
+// Points the tool's printer at a PDF file in dir and returns the file's path.
+inline QString printToPdf(const QString& dir, const QString& name = QStringLiteral("page.pdf"))
+{
+    const QString pdf = dir + QLatin1Char('/') + name;
+    print::printer().setBackend(print::makePdfBackend(pdf));
+    return pdf;
 }
 
 // Whether the poppler tools are there to read PDF back.

@@ -5,7 +5,9 @@
 // for another site, and what the cells refuse. A test program instantiates
 // it with a row per grid:
 //   INSTANTIATE_TEST_SUITE_P(Section2, PageTable, ::testing::ValuesIn(cases()), ...);
-// Include it in one file of a test program.
+// Include it in one file of a test program, or in several under names of
+// their own (#define ORV_PAGE_TABLE OccupationalPageTable first), as the
+// page conventions allow.
 #include "support/PageTest.h"
 #include "support/TestSupport.h"
 
@@ -13,6 +15,8 @@
 #include "survey/GridTable.h"
 #include "survey/SurveyPage.h"
 
+#include <QElapsedTimer>
+#include <algorithm>
 #include <QThread>
 #include <csignal>
 #include <functional>
@@ -44,6 +48,12 @@ struct TableCase {
     // For a table shared with other pages: whether a row's codes are this
     // page's (the others' rows must stay as they are).
     std::function<bool(const Codes&)> owns = {};
+    // Whether a typed 0 is stored (false: only counts that are not 0).
+    bool storesZero = true;
+    // A number with more decimals than the open cells take.
+    const char* tooFine = "1.5";
+    // The procedure text of the page's save errors.
+    const char* saveProcedure = "SavePage Routine";
 };
 
 inline void PrintTo(const TableCase& c, std::ostream* os) { *os << c.label; }
@@ -71,9 +81,9 @@ inline int inChild(const std::function<void()>& body)
     return status;
 }
 
-class PageTable : public pagetest::SiteTest, public ::testing::WithParamInterface<TableCase> {
+class PageTableFixture : public pagetest::SiteTest, public ::testing::WithParamInterface<TableCase> {
 protected:
-    PageTable() : SiteTest(100000001, 100000101) {}
+    PageTableFixture() : SiteTest(100000001, 100000101) {}
 
     forms::Form* showPage()
     {
@@ -140,7 +150,12 @@ protected:
     }
 };
 
-TEST_P(PageTable, EveryTypedCellIsStoredWithItsCodesAndComesBack)
+#ifndef ORV_PAGE_TABLE
+#define ORV_PAGE_TABLE PageTable
+#endif
+class ORV_PAGE_TABLE : public PageTableFixture {};
+
+TEST_P(ORV_PAGE_TABLE, EveryTypedCellIsStoredWithItsCodesAndComesBack)
 {
     const auto& tc = GetParam();
     auto* f = showPage();
@@ -168,7 +183,7 @@ TEST_P(PageTable, EveryTypedCellIsStoredWithItsCodesAndComesBack)
     EXPECT_FALSE(page(f)->isUnsaved());
 }
 
-TEST_P(PageTable, EveryStoredRowFillsItsCellAndRowsOfNoCellAreDropped)
+TEST_P(ORV_PAGE_TABLE, EveryStoredRowFillsItsCellAndRowsOfNoCellAreDropped)
 {
     const auto& tc = GetParam();
     for (std::size_t i = 0; i < tc.mapped.size(); ++i)
@@ -184,9 +199,12 @@ TEST_P(PageTable, EveryStoredRowFillsItsCellAndRowsOfNoCellAreDropped)
     for (std::size_t i = 0; i < tc.mapped.size(); ++i)
         EXPECT_EQ(g->GetText(tc.mapped[i].col, tc.mapped[i].row), QString::number(i + 1))
             << "cell " << tc.mapped[i].col << "," << tc.mapped[i].row;
+    // Totals are left out: a sum of the mapped values may come to the same.
     for (int r = 1; r <= g->MaxRows(); ++r)
         for (int c = 1; c <= g->MaxCols(); ++c)
-            EXPECT_FALSE(g->GetText(c, r) == "555" || g->GetText(c, r) == "556") << c << "," << r;
+            if (!g->gridLayout().formulas.count({c, r})) {
+                EXPECT_FALSE(g->GetText(c, r) == "555" || g->GetText(c, r) == "556") << c << "," << r;
+            }
     EXPECT_FALSE(page(f)->isUnsaved()) << "loading sets no mark";
 
     // Saving unchanged stores every mapped cell again (locked ones too) and
@@ -197,7 +215,7 @@ TEST_P(PageTable, EveryStoredRowFillsItsCellAndRowsOfNoCellAreDropped)
     EXPECT_FALSE(got.count(stray));
 }
 
-TEST_P(PageTable, ZeroIsStoredAndEmptiedCellsLoseTheirRow)
+TEST_P(ORV_PAGE_TABLE, ZeroIsStoredAndEmptiedCellsLoseTheirRow)
 {
     const auto& tc = GetParam();
     const survey::Cell zero = tc.open.front(), emptied = tc.open.back();
@@ -209,27 +227,34 @@ TEST_P(PageTable, ZeroIsStoredAndEmptiedCellsLoseTheirRow)
     ASSERT_TRUE(g->typeText(emptied.col, emptied.row, ""));
     page(f)->cmdSave->click();
     const auto got = stored();
-    ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got.at(tc.codes(zero)), 0.0);
+    if (tc.storesZero) {
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got.at(tc.codes(zero)), 0.0);
+    } else {
+        EXPECT_TRUE(got.empty()) << "a 0 is not stored";
+    }
 
     forms::Registry::instance().unload(tc.form);
     g = tc.grid(showPage());
-    EXPECT_EQ(g->GetText(zero.col, zero.row), "0");
+    EXPECT_EQ(g->GetText(zero.col, zero.row), tc.storesZero ? "0" : "");
     EXPECT_EQ(g->GetText(emptied.col, emptied.row), "");
 }
 
-TEST_P(PageTable, AStatementFailingMidSaveLeavesEveryTableAsItWas)
+TEST_P(ORV_PAGE_TABLE, AStatementFailingMidSaveLeavesEveryTableAsItWas)
 {
     errorReportsExpected = true;
     const auto& tc = GetParam();
     insertRow(tc.codes(tc.open.front()), 40);
     insertRow(tc.codes(tc.open.back()), 41);
     auto* f = showPage();
-    typeAll(tc.grid(f));  // the 7th cell holds 7
+    typeAll(tc.grid(f));  // the n-th cell holds n
     const auto before = snapshotAll();
-    testsupport::execute(dbPath, QString("CREATE TRIGGER boom BEFORE INSERT ON %1 WHEN NEW.Quantity = 7 "
+    // The 7th cell's row fails, or the last one's in a smaller grid.
+    const int failing = std::min(7, int(tc.open.size()));
+    testsupport::execute(dbPath, QString("CREATE TRIGGER boom BEFORE INSERT ON %1 WHEN NEW.Quantity = %2 "
                                          "BEGIN SELECT RAISE(ABORT, 'boom'); END")
-                                     .arg(tc.table));
+                                     .arg(tc.table)
+                                     .arg(failing));
     page(f)->cmdSave->click();
 
     EXPECT_EQ(snapshotAll(), before);
@@ -238,7 +263,7 @@ TEST_P(PageTable, AStatementFailingMidSaveLeavesEveryTableAsItWas)
     EXPECT_TRUE(boxes.shown[0].title.startsWith("Error : ")) << boxes.shown[0].title.toStdString();
     EXPECT_TRUE(boxes.shown[0].text.contains("boom"));
     EXPECT_TRUE(boxes.shown[0].text.contains(QString("Location: ") + tc.form));
-    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: SavePage Routine"));
+    EXPECT_TRUE(boxes.shown[0].text.contains(QString("Procedure: ") + tc.saveProcedure));
 
     // Once the cause is gone the same page saves.
     testsupport::execute(dbPath, "DROP TRIGGER boom");
@@ -247,7 +272,7 @@ TEST_P(PageTable, AStatementFailingMidSaveLeavesEveryTableAsItWas)
     EXPECT_EQ(stored().size(), tc.open.size());
 }
 
-TEST_P(PageTable, ASaveKilledPartWayLeavesTheOldRowsAndAFileThatOpens)
+TEST_P(ORV_PAGE_TABLE, ASaveKilledPartWayLeavesTheOldRowsAndAFileThatOpens)
 {
     const auto& tc = GetParam();
     insertRow(tc.codes(tc.open.front()), 40);
@@ -278,7 +303,7 @@ TEST_P(PageTable, ASaveKilledPartWayLeavesTheOldRowsAndAFileThatOpens)
     EXPECT_EQ(stored().size(), tc.open.size());
 }
 
-TEST_P(PageTable, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
+TEST_P(ORV_PAGE_TABLE, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
 {
     const auto& tc = GetParam();
     auto* f = showPage();
@@ -286,13 +311,23 @@ TEST_P(PageTable, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
     typeAll(g, 1);
     page(f)->cmdSave->click();
     const auto first = snapshotAll();
+    QElapsedTimer round;
+    round.start();
     typeAll(g, 1001);
     page(f)->cmdSave->click();
+    // The kills fall at fixed times or, for a grid whose round of typing
+    // and saving takes longer (a large grid, a busy machine), at times that
+    // grow with one round, so that some fall after a finished save.
+    const double scale = std::max(1.0, double(round.elapsed()) / 20.0);
     const auto second = snapshotAll();
     ASSERT_NE(first, second);
 
     int saves = 0;  // saves the children finished before they were killed
-    for (int delayMs : {20, 45, 70, 95}) {
+    // On a busy machine a child may not finish its first save by the last
+    // kill: later kills wait longer until one has, a few seconds at most.
+    std::vector<int> delays{20, 45, 70, 95};
+    for (std::size_t k = 0; k < delays.size(); ++k) {
+        const int delayMs = int(delays[k] * scale);
         int done[2];
         ASSERT_EQ(pipe(done), 0);
         const pid_t pid = fork();
@@ -317,11 +352,13 @@ TEST_P(PageTable, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
         close(done[0]);
         const auto now = snapshotAll();
         EXPECT_TRUE(now == first || now == second) << "a mix after a kill at " << delayMs << " ms";
+        if (k + 1 == delays.size() && saves == 0 && delays.back() < 3000)
+            delays.push_back(delays.back() * 2);
     }
     EXPECT_GT(saves, 0) << "no kill fell after a finished save, so none could fall inside one";
 }
 
-TEST_P(PageTable, RowsOfOtherSitesAndYearsAreNeverTouched)
+TEST_P(ORV_PAGE_TABLE, RowsOfOtherSitesAndYearsAreNeverTouched)
 {
     const auto& tc = GetParam();
     const survey::Cell c = tc.open.front();
@@ -342,7 +379,7 @@ TEST_P(PageTable, RowsOfOtherSitesAndYearsAreNeverTouched)
     EXPECT_EQ(stored().size(), tc.open.size());
 }
 
-TEST_P(PageTable, APageLoadedAgainForAnotherSiteStartsFromItsDesignState)
+TEST_P(ORV_PAGE_TABLE, APageLoadedAgainForAnotherSiteStartsFromItsDesignState)
 {
     const auto& tc = GetParam();
     const survey::Cell c = tc.open.front();
@@ -367,7 +404,7 @@ TEST_P(PageTable, APageLoadedAgainForAnotherSiteStartsFromItsDesignState)
     EXPECT_EQ(tc.grid(f)->GetText(c.col, c.row), "81");
 }
 
-TEST_P(PageTable, CellsRefuseWhatTheirTypesRefuse)
+TEST_P(ORV_PAGE_TABLE, CellsRefuseWhatTheirTypesRefuse)
 {
     const auto& tc = GetParam();
     auto* g = tc.grid(showPage());
@@ -385,7 +422,7 @@ TEST_P(PageTable, CellsRefuseWhatTheirTypesRefuse)
         EXPECT_EQ(g->GetText(c.col, c.row), good);
     }
     ASSERT_TRUE(g->typeText(c.col, c.row, ""));
-    for (const char* bad : {tc.belowMin, tc.aboveMax, "abc", "1.5", "'; DELETE FROM tbl_StaffCount; --"})
+    for (const char* bad : {tc.belowMin, tc.aboveMax, "abc", tc.tooFine, "'; DELETE FROM tbl_StaffCount; --"})
         EXPECT_FALSE(g->typeText(c.col, c.row, bad)) << bad;
     EXPECT_EQ(g->GetText(c.col, c.row), "");
 }

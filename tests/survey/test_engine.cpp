@@ -12,6 +12,7 @@
 #include "survey/SurveyPage.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -65,7 +66,10 @@ public:
             .joined("Street", detail, 2, 3, 2, 4);
         setPrint({.title = " Test Print", .grids = {{counts, 300, 1200}}, .orientation = print::Landscape,
                   .errorsReachCaller = true});
+        onUserCellEnter(counts, [this](int c, int r) { entered.push_back({c, r}); });
     }
+    using SurveyPage::placeCursor;
+    std::vector<Cell> entered;  // the cells the user entered
     grid::SurveyGrid* counts = nullptr;
     grid::SurveyGrid* detail = nullptr;
     survey::ControlTotal* total = nullptr;
@@ -163,6 +167,28 @@ TEST_F(EngineTest, ButtonsTargetsAndTheFirstCellAreAsDeclared)
     p->cmdNext->click();
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(loaded("frmTestPage"));
+}
+
+TEST_F(EngineTest, OnlyTheUsersMovesEnterACell)
+{
+    auto* p = show();
+    EXPECT_TRUE(p->entered.empty()) << "the activation's first cell is no user's move";
+    p->placeCursor(p->counts, 1, 1);
+    EXPECT_TRUE(p->entered.empty());
+
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    p->counts->setFocus();
+    QTest::keyClick(p->counts, Qt::Key_Right);
+    QTest::mouseClick(p->counts->viewport(), Qt::LeftButton, {},
+                      p->counts->visualRect(p->counts->model()->index(0, 0)).center());
+    EXPECT_EQ(p->entered, (std::vector<Cell>{{2, 1}, {1, 1}}));
+
+    // Loaded for another site, the design state moves no cursor of the user's.
+    p->entered.clear();
+    shell::ctx().CampusEmis = Campus + 1;
+    p->Form_Activate();
+    EXPECT_TRUE(p->entered.empty());
 }
 
 TEST_F(EngineTest, TheControlTotalIsColouredAfterActivationAndSaveButNotWhileTyping)

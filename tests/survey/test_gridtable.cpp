@@ -124,30 +124,43 @@ TEST_F(GridTableTest, RowsWhoseCodesMatchNoCellAreLeftOutAndReadByNarrowsTheMatc
     EXPECT_EQ(g->GetText(2, 5), "31");
 }
 
-TEST_F(GridTableTest, MatchingByFewerKeysFindsTheRowsAtAnySiteAndInsertsThemForThisOne)
+TEST_F(GridTableTest, ALoadTellsOfEveryCellAStoredRowFillsAndOfNoOther)
 {
-    insert(1, 1, {}, 11, Campus + 1);        // the same year at another campus
-    insert(1, 2, {}, 12, Campus + 1, 2012);  // another year
+    insert(1, 1, {}, 11);
+    insert(2, 5, {}, 25);
+    insert(2, 9, {}, 29);  // no row 9
     GridTable t = numbers();
-    t.matchBy({"SurveyYear"});
     std::vector<Cell> loaded;
     t.whenLoaded([&](grid::SurveyGrid* grid, const Cell& c) {
         EXPECT_EQ(grid, g.get());
+        EXPECT_FALSE(grid->GetText(c.col, c.row).isEmpty()) << "told after the cell is filled";
         loaded.push_back(c);
     });
     t.load(conn(), site);
-    EXPECT_EQ(g->GetText(2, 1), "11");
-    EXPECT_EQ(g->GetText(2, 2), "") << "another year is not matched";
-    EXPECT_EQ(loaded, (std::vector<Cell>{{2, 1}})) << "told of each cell a stored row fills, and no other";
+    EXPECT_EQ(loaded, (std::vector<Cell>{{2, 1}, {2, 5}}));
+}
 
-    g->SetText(2, 3, "13");
+TEST_F(GridTableTest, AKeyWrittenOnlyByInsertsStampsTheYearAndPackedRowsComeBackInTheirOrder)
+{
+    insert(0, 9, "nine", 90, Campus, 2011);  // an earlier year: still the site's
+    insert(0, 3, "three", 30);
+    GridTable t("tbl_TestNotes");
+    t.withoutYear()
+        .insertAlso({survey::YearColumn})
+        .packedRows(g.get(), {1, 2, 3},
+                    {{1, {"Note", GridTable::Kind::Text}}, {2, {"LineNo", GridTable::Kind::Number}}})
+        .packedOrder("LineNo");
+    t.load(conn(), site);
+    EXPECT_EQ(g->GetText(1, 1), "three") << "ordered by LineNo, not as stored";
+    EXPECT_EQ(g->GetText(1, 2), "nine");
+
+    g->SetText(1, 3, "five");
+    g->SetText(2, 3, "5");
     t.save(conn(), site);
-    const auto rs = rows("select CampusEmisNumber, SurveyYear, Quantity from tbl_TestNotes order by Quantity");
-    ASSERT_EQ(rs.size(), 3u);
-    EXPECT_EQ(field(rs[0], "Quantity").toInt(), 11);
-    EXPECT_EQ(field(rs[0], "CampusEmisNumber").toDouble(), Campus) << "stored again with this site's key";
-    EXPECT_EQ(field(rs[1], "SurveyYear").toInt(), 2012);
-    EXPECT_EQ(field(rs[2], "CampusEmisNumber").toDouble(), Campus);
+    const auto rs = rows("select Note, SurveyYear from tbl_TestNotes order by LineNo");
+    ASSERT_EQ(rs.size(), 3u) << "the delete took every year of the site";
+    for (const auto& r : rs)
+        EXPECT_EQ(field(r, "SurveyYear").toInt(), 2013) << field(r, "Note").toString().toStdString();
 }
 
 TEST_F(GridTableTest, RowRecordsStoreTheirCellsTogetherAndSkipEmptyRows)
@@ -177,6 +190,48 @@ TEST_F(GridTableTest, RowRecordsStoreTheirCellsTogetherAndSkipEmptyRows)
     EXPECT_EQ(fresh.GetText(2, 1), "3");
     EXPECT_EQ(fresh.GetText(2, 2), "0");
     EXPECT_EQ(fresh.GetText(1, 3), "");
+}
+
+TEST_F(GridTableTest, AMarkDecidesWhichRowsAreStoredAndInsertOnlyKeysReadEverySite)
+{
+    // Column 1 a mark, 2 and 3 figures; rows keyed by the year alone, the
+    // site written by each insert.
+    grid::GridLayoutBuilder b(3, 3);
+    b.check({1, 1, 1, 3}).number({2, 1, 3, 3}, 0, 9999);
+    grid::SurveyGrid marks(b.build());
+    const auto table = [&](grid::SurveyGrid* on) {
+        GridTable t("tbl_TestNotes", {"LineNo"});
+        t.insertAlso({survey::CollegeColumn, survey::CampusColumn})
+            .rows(on, {1, 2, 3},
+                  {{1, {QString(), GridTable::Kind::Text}}, {2, {"Quantity", GridTable::Kind::NumberOrZero}},
+                   {3, {"Hours", GridTable::Kind::NumberOrZero}}},
+                  [](int r) -> GridTable::Codes { return {r}; },
+                  [](const QStringList& t) { return t[0] == "1"; });
+        return t;
+    };
+    insert(9, 2, {}, 40, Campus + 1);        // stored by another campus: read and replaced
+    insert(9, 3, {}, 50, Campus + 1, 2012);  // another year: never touched
+    table(&marks).load(conn(), site);
+    EXPECT_EQ(marks.GetText(1, 2), "1") << "a stored row ticks its mark";
+    EXPECT_EQ(marks.GetText(2, 2), "40");
+    EXPECT_EQ(marks.GetText(1, 3), "");
+
+    marks.SetText(2, 1, "7");  // figures without the mark are not stored
+    marks.SetText(1, 3, 1);    // a mark without figures stores zeros
+    table(&marks).save(conn(), site);
+    const auto rs = rows("select CollegeEmisNumber, CampusEmisNumber, SurveyYear, LineNo, Quantity, Hours "
+                         "from tbl_TestNotes order by SurveyYear, LineNo");
+    ASSERT_EQ(rs.size(), 3u);
+    EXPECT_EQ(field(rs[0], "SurveyYear").toInt(), 2012);
+    for (std::size_t i = 1; i < rs.size(); ++i) {
+        EXPECT_EQ(field(rs[i], "CampusEmisNumber").toDouble(), Campus) << "written under the current site";
+        EXPECT_EQ(field(rs[i], "CollegeEmisNumber").toDouble(), College);
+    }
+    EXPECT_EQ(field(rs[1], "LineNo").toInt(), 2);
+    EXPECT_EQ(field(rs[1], "Quantity").toInt(), 40);
+    EXPECT_EQ(field(rs[2], "LineNo").toInt(), 3);
+    EXPECT_EQ(field(rs[2], "Quantity").toInt(), 0);
+    EXPECT_EQ(field(rs[2], "Hours").toInt(), 0);
 }
 
 class TextValue : public GridTableTest, public ::testing::WithParamInterface<const char*> {};

@@ -1,22 +1,16 @@
-// Declared options of a page, on pages of the tests' own: a leave that asks
-// its own question, what a page hands over to the window it leaves for (a
-// staff page's key), a load error told in a plain box, and the stored row a
-// narrower load prefers.
+// Declared options of a page, on a page of the tests' own: a leave that
+// asks its own question and a load error told in a plain box; and the
+// stored row a narrower load prefers.
 #include "support/PageTest.h"
 #include "support/TestSupport.h"
 
 #include "shell/CaptureContext.h"
-#include "survey/Questionnaire.h"
 #include "survey/RecordMapping.h"
-#include "survey/StaffPage.h"
 #include "survey/SurveyPage.h"
 
 namespace {
 
 const QString OwnQuestion = "Leave these answers?\nThey are not saved.";
-
-QStringList handedOver;   // targets, as the page was told of them
-bool loadedWhenHandedOver = false;
 
 class frmOptionsPage : public survey::SurveyPage {
 public:
@@ -33,33 +27,12 @@ public:
         addTable(survey::GridTable("tbl_OptCounts", {"KindCD"})
                      .cells(counts, {{1, 1}, {2, 1}}, [](int c, int) -> survey::GridTable::Codes { return {c}; }));
         setNext({"frmOptionsNext"});
-        setPrevious({"frmOptionsBack", true, false, OwnQuestion});
+        setPrevious({.target = "frmOptionsBack", .question = OwnQuestion});
     }
     grid::SurveyGrid* counts = nullptr;
-
-protected:
-    void handOver(const QString& target) override
-    {
-        handedOver << target;
-        loadedWhenHandedOver = forms::Registry::instance().isLoaded("frmOptionsPage");
-    }
-};
-
-// A staff page whose Next leads to the last staff page of the order.
-class frmOptionsStaff : public survey::StaffPage {
-public:
-    explicit frmOptionsStaff(const QString& name = "frmOptionsStaff")
-        : StaffPage({.name = name, .designCaption = "Options staff", .pageTitle = "Options",
-                     .buttons = staffButtons()})
-    {
-        setNext({lastStaffPage()});
-    }
-    void printStaffSurvey() override {}
-    static QString lastStaffPage() { return QString::fromLatin1(survey::questionnaire::staffPages().back().window); }
 };
 
 ORV_REGISTER_FORM(frmOptionsPage)
-ORV_REGISTER_FORM(frmOptionsStaff)
 
 class PageOptionsTest : public pagetest::SiteTest {
 protected:
@@ -69,16 +42,8 @@ protected:
         SiteTest::SetUp();
         for (const char* n : {"frmOptionsNext", "frmOptionsBack"})
             pagetest::ensureWindow(n);
-        // The last staff page stands in for itself where this build lacks it.
-        const QString last = frmOptionsStaff::lastStaffPage();
-        if (!forms::Registry::instance().has(last))
-            forms::Registry::instance().add(last, [last] {
-                return static_cast<forms::Form*>(new frmOptionsStaff(last));
-            });
         testsupport::execute(dbPath, "create table tbl_OptCounts (CollegeEmisNumber, CampusEmisNumber, SurveyYear, "
                                      "KindCD, Quantity)");
-        handedOver.clear();
-        loadedWhenHandedOver = false;
     }
     frmOptionsPage* show()
     {
@@ -109,33 +74,6 @@ TEST_F(PageOptionsTest, ALeaveWithAQuestionOfItsOwnAsksThatOne)
     boxes.answer(msg::IdYes);
     p->cmdPrevious->click();
     EXPECT_FALSE(loaded("frmOptionsPage"));
-}
-
-TEST_F(PageOptionsTest, APageHandsOverBeforeItIsUnloadedAndOnlyWhenItLeaves)
-{
-    auto* p = show();
-    ASSERT_TRUE(p->counts->typeText(1, 1, "4"));
-    boxes.answer(msg::IdNo);
-    p->cmdNext->click();
-    EXPECT_TRUE(handedOver.isEmpty()) << "a page that stays hands nothing over";
-    boxes.answer(msg::IdYes);
-    p->cmdNext->click();
-    EXPECT_EQ(handedOver, QStringList{"frmOptionsNext"});
-    EXPECT_TRUE(loadedWhenHandedOver);
-    EXPECT_TRUE(loaded("frmOptionsNext"));
-}
-
-TEST_F(PageOptionsTest, AStaffPageGivesTheNextStaffPageItsKey)
-{
-    auto* p = forms::form<frmOptionsStaff>("frmOptionsStaff");
-    ASSERT_TRUE(p->setEducatorId("O'Neil 7"));
-    p->Show();
-    p->cmdNext->click();
-    auto* next = dynamic_cast<survey::StaffPage*>(forms::Registry::instance().loaded(frmOptionsStaff::lastStaffPage()));
-    ASSERT_NE(next, nullptr);
-    EXPECT_TRUE(next->isVisible());
-    EXPECT_EQ(next->EducatorId(), "O'Neil 7");
-    EXPECT_TRUE(next->windowTitle().endsWith("ID number: O'Neil 7"));
 }
 
 TEST_F(PageOptionsTest, ALoadErrorCanBeToldInAPlainBox)

@@ -99,6 +99,23 @@ TEST_F(StaffRunTest, EachPageIsLoadedOnceAndStartsEveryStaffMemberFromItsDesign)
     EXPECT_EQ(s[3], (QStringList{" Staff: C3", "32"}));
 }
 
+TEST_F(StaffRunTest, TheSameKeyTwiceInARowIsDrawnFromItsDesignAgain)
+{
+    count("A1", 1, 11);
+    count("A1", 2, 12);
+    {
+        print::Job job;
+        survey::StaffSurveyRun run;
+        ASSERT_TRUE(run.print("frmRunStaff", "A1"));
+        testsupport::execute(dbPath, "delete from tbl_RunCounts where KindCD = 1");
+        ASSERT_TRUE(run.print("frmRunStaff", "A1"));
+        job.EndDoc();
+    }
+    const auto s = sheets();
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[1], (QStringList{" Staff: A1", "12"})) << "a count no longer stored is not drawn again";
+}
+
 TEST_F(StaffRunTest, AWindowOpenOnTheScreenIsLeftAsItIs)
 {
     count("P9", 1, 5);

@@ -1,0 +1,105 @@
+// Printing the campus survey from the main menu: one printer dialog, then
+// every page of the campus print loaded unseen for the site in the menu's
+// boxes and printed as a job of its own, in questionnaire order; Cancel or
+// a failing page ends the run with the menu's report.
+#include "support/TestSupport.h"
+
+#include "shell/CaptureContext.h"
+#include "shell/frmMainMenu.h"
+#include "survey/Questionnaire.h"
+
+namespace {
+
+class CampusPrint : public testsupport::AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        std::tie(College, Campus) = firstCampus();
+        openSite(College, Campus);
+    }
+    double College = 0, Campus = 0;
+    shell::frmMainMenu* menu()
+    {
+        shell::ctx().EditMode = "Edit";
+        auto* m = forms::form<shell::frmMainMenu>("frmMainMenu");
+        m->Show();
+        return m;
+    }
+    // The campus-print pages of this build, in order.
+    static std::vector<QString> builtPages()
+    {
+        std::vector<QString> out;
+        for (const QString& p : survey::questionnaire::campusPrint())
+            if (forms::Registry::instance().has(p))
+                out.push_back(p);
+        return out;
+    }
+    static QStringList lines(const print::RecordingBackend::JobRecord& job)
+    {
+        QStringList out;
+        for (const auto& sheet : job.sheets)
+            for (const auto& it : sheet.items)
+                if (it.kind == print::RecordingBackend::Item::Text)
+                    out << it.run.text;
+        return out;
+    }
+};
+
+TEST_F(CampusPrint, EveryPageIsAJobOfItsOwnInOrderForTheSiteInTheMenu)
+{
+    testsupport::execute(dbPath,
+                         "insert into tbl_StudentRegistration (CollegeEmisNumber, CampusEmisNumber, SurveyYear, "
+                         "ProgrammeRegistrationTypeCD, ProgrammeDurationTypeCD, GenderCD, Quantity) "
+                         "values (?, ?, 2013, 4, 2, 1, 4711)",
+                         {College, Campus});
+    auto* m = menu();
+    ASSERT_EQ(m->txtCamEmis->text(), shell::emisText(Campus));
+    shell::ctx().CampusEmis = 1;  // the boxes name the site, not what the context last held
+    m->cmdPrintSurvey->click();
+    EXPECT_EQ(print::PrinterDialog::timesShown(), 1);
+    const std::vector<QString> pages = builtPages();
+    ASSERT_EQ(printed->jobs.size(), pages.size());
+    bool registrations = false;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const QStringList l = lines(printed->jobs[i]);
+        ASSERT_FALSE(l.isEmpty()) << pages[i].toStdString();
+        EXPECT_TRUE(l.first().endsWith(shell::emisText(Campus))) << pages[i].toStdString();
+        for (const auto& sheet : printed->jobs[i].sheets)
+            for (const auto& it : sheet.items)
+                registrations = registrations || (pages[i] == "frmPage3" && it.texts.contains("4711"));
+        EXPECT_FALSE(forms::Registry::instance().isLoaded(pages[i])) << "printed pages are dropped";
+    }
+    EXPECT_TRUE(registrations) << "table 2.5 printed its stored answers";
+    EXPECT_TRUE(forms::Registry::instance().isLoaded("frmMainMenu"));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(CampusPrint, CancelInThePrinterDialogIsReportedAndPrintsNothing)
+{
+    errorReportsExpected = true;
+    auto* m = menu();
+    print::PrinterDialog::script(false);
+    m->cmdPrintSurvey->click();
+    EXPECT_TRUE(printed->jobs.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Error : 32755");
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmMainMenu"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Print Routine"));
+}
+
+TEST_F(CampusPrint, APageThatFailsEndsTheRunWithTheMenusReport)
+{
+    errorReportsExpected = true;
+    // The hostel page lets its errors reach the caller.
+    testsupport::execute(dbPath, "alter table tbl_Hostels rename to tbl_Gone");
+    auto* m = menu();
+    m->cmdPrintSurvey->click();
+    ASSERT_EQ(printed->jobs.size(), 1u) << "General Information printed before the failing page";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmMainMenu"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Print Routine"));
+    EXPECT_FALSE(forms::Registry::instance().isLoaded("frmHostels"));
+}
+
+} // namespace
