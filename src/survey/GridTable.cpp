@@ -194,6 +194,12 @@ GridTable& GridTable::onOverflow(Overflow said)
     return *this;
 }
 
+GridTable& GridTable::whenLoaded(Loaded loaded)
+{
+    loaded_ = std::move(loaded);
+    return *this;
+}
+
 QString GridTable::slotKey(const Slot& s) const
 {
     QString key;
@@ -250,6 +256,8 @@ void GridTable::load(db::Connection& c, const Keys& keys) const
         for (std::size_t k = 0; k < s.cells.size(); ++k) {
             const QString& column = (*s.columns)[k].name;
             s.grid->SetText(s.cells[k].col, s.cells[k].row, column.isEmpty() ? QVariant(1) : rs.Field(column));
+            if (loaded_)
+                loaded_(s.grid, s.cells[k]);
         }
     }
     rs.Close();

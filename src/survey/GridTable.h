@@ -125,6 +125,11 @@ public:
     using Overflow = std::function<void(int shown, int stored)>;
     GridTable& onOverflow(Overflow said);
 
+    // Told of every slot cell a load fills from a stored row (a page that
+    // highlights what is stored).
+    using Loaded = std::function<void(grid::SurveyGrid* g, const Cell& cell)>;
+    GridTable& whenLoaded(Loaded loaded);
+
     // Writes every stored row under the keys into its slot with SetText.
     void load(db::Connection& c, const Keys& keys) const;
     // Deletes the keyed rows, then inserts one row per slot that has a
@@ -181,6 +186,7 @@ private:
     std::vector<Slot> slots_;
     std::shared_ptr<const Packed> packed_;
     Overflow overflow_;
+    Loaded loaded_;
     // Records of the last load that found no packed row: the save stores
     // them again, so a record the grid cannot show is never lost.
     std::shared_ptr<std::vector<QVariantMap>> aside_ = std::make_shared<std::vector<QVariantMap>>();

@@ -25,16 +25,46 @@ bool printUnseen(const QString& name)
     });
 }
 
+namespace {
+
+UnseenStaffPage& staffPage(forms::Form& f)
+{
+    auto* page = dynamic_cast<UnseenStaffPage*>(&f);
+    if (!page)
+        throw platform::Error(QStringLiteral("The window %1 is not a staff page.").arg(f.formName()), 0);
+    return *page;
+}
+
+void drawStaffMember(UnseenStaffPage& page, const QString& educatorId)
+{
+    page.setEducatorId(educatorId);
+    page.activateUnseen();
+    page.printStaffSurvey();
+}
+
+} // namespace
+
 bool printStaffUnseen(const QString& name, const QString& educatorId)
 {
-    return withUnseen(name, [&](forms::Form& f) {
-        auto* page = dynamic_cast<UnseenStaffPage*>(&f);
-        if (!page)
-            throw platform::Error(QStringLiteral("The window %1 is not a staff page.").arg(name), 0);
-        page->setEducatorId(educatorId);
-        page->activateUnseen();
-        page->printStaffSurvey();
-    });
+    return withUnseen(name, [&](forms::Form& f) { drawStaffMember(staffPage(f), educatorId); });
+}
+
+StaffSurveyRun::StaffSurveyRun() = default;
+StaffSurveyRun::~StaffSurveyRun() = default;
+
+bool StaffSurveyRun::print(const QString& name, const QString& educatorId)
+{
+    auto it = pages_.find(name);
+    if (it == pages_.end())
+        it = pages_.emplace(name, forms::Registry::instance().create(name)).first;
+    if (!it->second)
+        return false;
+    UnseenStaffPage& page = staffPage(*it->second);
+    // Another key puts the page back to its design on its own.
+    if (page.EducatorId() == educatorId)
+        page.backToDesign();
+    drawStaffMember(page, educatorId);
+    return true;
 }
 
 } // namespace survey

@@ -6,6 +6,8 @@
 // left as it is) and dropped when printed, whatever happens.
 #include <QString>
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace forms {
 class Form;
@@ -17,6 +19,9 @@ namespace survey {
 class UnseenPage {
 public:
     virtual ~UnseenPage() = default;
+    // Back to the state its design gives it: no answers, no colours, no
+    // unsaved mark.
+    virtual void backToDesign() = 0;
     // The activation's steps for the current keys, every error passing to
     // the caller.
     virtual void activateUnseen() = 0;
@@ -30,6 +35,8 @@ class UnseenStaffPage : public virtual UnseenPage {
 public:
     // False when the page keeps the answers it holds (never for a fresh one).
     virtual bool setEducatorId(const QString& key) = 0;
+    // The key the page holds.
+    virtual const QString& EducatorId() const = 0;
     // Draws the page's part of the staff survey without ending the job.
     virtual void printStaffSurvey() = 0;
 };
@@ -46,5 +53,25 @@ bool printStaffUnseen(const QString& name, const QString& educatorId);
 // Runs body on a fresh, hidden instance of the window (its load step
 // first), then drops it. False when there is no such window.
 bool withUnseen(const QString& name, const std::function<void(forms::Form&)>& body);
+
+// One run of the staff survey over many staff members: each staff page is
+// loaded once, into a fresh hidden instance kept for the whole run, and put
+// back to its design state before each staff member, so that no page
+// carries one person's answers into another's. A window the user has open
+// is left as it is. The instances are dropped with the run.
+class StaffSurveyRun {
+public:
+    StaffSurveyRun();
+    ~StaffSurveyRun();
+    StaffSurveyRun(const StaffSurveyRun&) = delete;
+    StaffSurveyRun& operator=(const StaffSurveyRun&) = delete;
+
+    // As printStaffUnseen, on the run's instance of the page.
+    bool print(const QString& name, const QString& educatorId);
+
+private:
+    // nullptr for a window this build does not have.
+    std::map<QString, std::unique_ptr<forms::Form>> pages_;
+};
 
 } // namespace survey

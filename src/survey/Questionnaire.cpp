@@ -42,7 +42,7 @@ const std::vector<Page>& pages()
         {"frmAnnexure2", "Annexure A", false, true},
         {"frmAnnexure3", "Annexure A, page 2", false, true},
         {"frmAnnexure4", "Annexure A, page 3", false, true},
-        {PersonnelList, "Individual Staff Data", false, false},
+        {PersonnelList, "Individual Staff Data", false, true},
     };
     return list;
 }
@@ -70,9 +70,9 @@ std::vector<QString> campusPrint()
 const std::vector<Page>& staffPages()
 {
     static const std::vector<Page> list{
-        {"frmEducatorData", "4.1 - 4.24", false, false},
-        {"frmLecQualifications1", "4.25", false, false},
-        {"frmLecQualifications2", "4.25 - 4.27", false, false},
+        {"frmEducatorData", "4.1 - 4.24", false, true},
+        {"frmLecQualifications1", "4.25", false, true},
+        {"frmLecQualifications2", "4.25 - 4.27", false, true},
         {"frmEducatorTeaching1", "4.28", false, true},
         {"frmEducatorTeaching", "4.29 - 4.30", false, true},
         {"frmEducatorTeaching2", "4.31 - 4.32", false, true},

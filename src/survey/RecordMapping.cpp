@@ -60,6 +60,12 @@ RecordMapping& RecordMapping::loadBy(const QStringList& keyColumns)
     return *this;
 }
 
+RecordMapping& RecordMapping::loadPreferring(const QStringList& keyColumns)
+{
+    preferred_ = keyColumns;
+    return *this;
+}
+
 RecordMapping& RecordMapping::insertAlso(const QStringList& keyColumns)
 {
     insertAlso_ = keyColumns;
@@ -116,9 +122,13 @@ RecordMapping& RecordMapping::custom(const QString& column, std::function<void(c
 
 bool RecordMapping::load(db::Connection& c, const Keys& keys) const
 {
+    QString order;
+    for (const QString& column : preferred_)
+        order += (order.isEmpty() ? QStringLiteral(" ORDER BY ") : QStringLiteral(", ")) + QLatin1Char('(') +
+                 column + QStringLiteral(" = ?) DESC");
     db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM ") + table_ + QStringLiteral(" WHERE ") + keys.condition(loadColumns_), c,
-            keys.params(loadColumns_));
+    rs.Open(QStringLiteral("SELECT * FROM ") + table_ + QStringLiteral(" WHERE ") + keys.condition(loadColumns_) + order,
+            c, keys.params(loadColumns_) + keys.params(preferred_));
     const bool found = !rs.AtEOF();
     if (found)
         for (const Field& f : fields_)

@@ -36,6 +36,10 @@ public:
     // The load's condition, when narrower than the key (a staff member's
     // row is found by IDnumber alone).
     RecordMapping& loadBy(const QStringList& keyColumns);
+    // When the load condition finds several rows, the one that also matches
+    // these key columns, in their order, is read (a staff member's row of
+    // this college and campus before one of another site).
+    RecordMapping& loadPreferring(const QStringList& keyColumns);
     // Key values that only an insert writes (the survey year of a new row).
     RecordMapping& insertAlso(const QStringList& keyColumns);
 
@@ -82,6 +86,7 @@ private:
     QString table_;
     QStringList keyColumns_;
     QStringList loadColumns_;
+    QStringList preferred_;
     QStringList insertAlso_;
     std::vector<Field> fields_;
 };

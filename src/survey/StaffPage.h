@@ -26,7 +26,7 @@ public:
     // keeps them and the key (false). Otherwise the page goes back to its
     // design state for the new key.
     bool setEducatorId(const QString& key) override;
-    const QString& EducatorId() const { return educatorId_; }
+    const QString& EducatorId() const override { return educatorId_; }
 
     Keys keys() const override;
     // PageCaption, then "-  ID number: " and the key held.

@@ -1,5 +1,6 @@
 #include "survey/SurveyPage.h"
 
+#include "platform/messages/MessageBox.h"
 #include "platform/print/Printer.h"
 #include "shell/CaptureContext.h"
 #include "shell/modExtendedMsgBox.h"
@@ -93,7 +94,17 @@ void SurveyPage::Form_Activate()
     if (shown_ && *shown_ != now)
         resetToDesign();
     shown_ = now;
-    trap(spec_.loadProcedure, [this] { activationSteps(); });
+    if (spec_.plainLoadErrors) {
+        try {
+            activationSteps();
+        } catch (const platform::Error& e) {
+            msg::PlainMsgBox(e.description());
+        } catch (const std::exception& e) {
+            msg::PlainMsgBox(QString::fromLocal8Bit(e.what()));
+        }
+    } else {
+        trap(spec_.loadProcedure, [this] { activationSteps(); });
+    }
     afterActivate();
 }
 
@@ -265,8 +276,12 @@ bool SurveyPage::leave(const Leave& where)
     if (where.target.isEmpty() || !forms::Registry::instance().has(where.target))
         return false;
     const Leave to = where;  // leaving destroys this window
-    if (to.asks && !shell::MayLeaveUnsaved(cmdSave))
-        return false;
+    if (to.asks) {
+        const bool mayGo = to.question.isEmpty() ? shell::MayLeaveUnsaved(cmdSave)
+                                                 : !isUnsaved() || shell::AskUserQuestion(to.question);
+        if (!mayGo)
+            return false;
+    }
     if (to.handOver) {
         forms::Form* target = forms::form(to.target);
         if (!target || !to.handOver(*target))
@@ -387,14 +402,20 @@ void SurveyPage::printHeading(const QString& emisLabel, const QString& title)
     printHeadingLines(emisLabel + shell::emisText(shell::ctx().CampusEmis), title, 500);
 }
 
-void SurveyPage::printHeadingLines(const QString& firstLine, const QString& title, double firstX)
+void headingFont(double x, double y)
 {
     auto& p = print::printer();
     p.FontSize = 12;
     p.FontBold = true;
     p.FontName = QStringLiteral("Times New Roman");
-    p.CurrentX = firstX;
-    p.CurrentY = 130;
+    p.CurrentX = x;
+    p.CurrentY = y;
+}
+
+void SurveyPage::printHeadingLines(const QString& firstLine, const QString& title, double firstX)
+{
+    headingFont(firstX, 130);
+    auto& p = print::printer();
     p.Print(firstLine);
     p.Print();
     p.CurrentX = 500;

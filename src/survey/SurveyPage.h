@@ -35,12 +35,14 @@ namespace survey {
 // (which then opens in Edit mode). An empty target: the button stays put.
 // handOver, when set, is given the target (loaded, not yet shown) before
 // this page closes: a staff page passes its key on. Its false keeps this
-// page open and shows nothing.
+// page open and shows nothing. A leave with a question of its own asks that
+// one (AskUserQuestion) instead of the LeaveForm question.
 struct Leave {
     QString target;
     bool asks = true;
     bool toMenu = false;
     std::function<bool(forms::Form& target)> handOver = {};
+    QString question = {};
 };
 
 // The buttons of the right frame, by caption; an empty caption means the
@@ -71,6 +73,9 @@ struct PageSpec {
     // Print Page asks for the printer first; false prints at once on the
     // current printer.
     bool printerDialog = true;
+    // A load error is told in a plain message box (its description only)
+    // instead of the error report.
+    bool plainLoadErrors = false;
 };
 
 // Whether a grid's Change sets the unsaved mark.
@@ -116,6 +121,7 @@ public:
     // error passing to the caller.
     void activateUnseen() override;
     void printUnseen() override { Printpage(); }
+    void backToDesign() override { resetToDesign(); }
 
     // The unsaved mark: cmdSave's back colour.
     void markUnsaved();
@@ -250,6 +256,10 @@ private:
     // The database and keys whose answers the grids hold, once loaded.
     std::optional<std::pair<QString, db::Params>> shown_;
 };
+
+// The font of every print's heading, Times New Roman 12 bold, and the
+// position of its first line.
+void headingFont(double x, double y);
 
 // The connection to the survey database in use: the open one when it is
 // open to that database, else a new one (OpenDatabaseConnection, which

@@ -124,6 +124,22 @@ TEST_F(GridTableTest, RowsWhoseCodesMatchNoCellAreLeftOutAndReadByNarrowsTheMatc
     EXPECT_EQ(g->GetText(2, 5), "31");
 }
 
+TEST_F(GridTableTest, ALoadTellsOfEveryCellAStoredRowFillsAndOfNoOther)
+{
+    insert(1, 1, {}, 11);
+    insert(2, 5, {}, 25);
+    insert(2, 9, {}, 29);  // no row 9
+    GridTable t = numbers();
+    std::vector<Cell> loaded;
+    t.whenLoaded([&](grid::SurveyGrid* grid, const Cell& c) {
+        EXPECT_EQ(grid, g.get());
+        EXPECT_FALSE(grid->GetText(c.col, c.row).isEmpty()) << "told after the cell is filled";
+        loaded.push_back(c);
+    });
+    t.load(conn(), site);
+    EXPECT_EQ(loaded, (std::vector<Cell>{{2, 1}, {2, 5}}));
+}
+
 TEST_F(GridTableTest, AKeyWrittenOnlyByInsertsStampsTheYearAndPackedRowsComeBackInTheirOrder)
 {
     insert(0, 9, "nine", 90, Campus, 2011);  // an earlier year: still the site's
