@@ -16,9 +16,6 @@
 #include <QTest>
 #include <ostream>
 
-// Failures show texts as texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace personneltest {
 
 inline constexpr double College = 200000001, Campus = 200000002;
