@@ -192,8 +192,9 @@ frmEducatorData::frmEducatorData()
     buttonArea->insertWidget(buttonArea->count() - 1, Label2);
 
     setFirstCell(gridgeneral, 7, 1);
-    // Next leaves without asking; Staff List asks its own question.
-    setNext(toStaffPage(survey::questionnaire::nextStaffPage(formName()), false));
+    // Next asks before unsaved answers go (as every page does); Staff List
+    // asks its own question.
+    setNext(toStaffPage(survey::questionnaire::nextStaffPage(formName())));
     setPrevious({.target = QString::fromLatin1(survey::questionnaire::PersonnelList),
                  .question = QStringLiteral("You have not yet saved your data changes.\nAre you sure you want to "
                                             "continue without saving?")});

@@ -334,12 +334,18 @@ TEST_F(EducatorDataTest, StaffListAsksItsOwnQuestionBeforeUnsavedAnswersGo)
     EXPECT_EQ(list->txtNumber->text(), "1") << "the list is read again";
 }
 
-TEST_F(EducatorDataTest, NextLeavesWithoutAQuestionForTheFirstChecklistOfTheSameStaffMember)
+TEST_F(EducatorDataTest, NextAsksBeforeUnsavedAnswersGoAndOpensTheFirstChecklistOfTheSameStaffMember)
 {
     page = open("O'Neil 7", "New");
     ASSERT_TRUE(page->gridgeneral->typeText(6, 3, "ONEIL"));
+    boxes.answer(msg::IdNo);
     page->cmdNext->click();
-    EXPECT_TRUE(boxes.shown.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Data has NOT been Saved");
+    ASSERT_TRUE(forms::Registry::instance().isLoaded("frmEducatorData")) << "No keeps the typed answers";
+    EXPECT_EQ(page->gridgeneral->GetText(6, 3), "ONEIL");
+    boxes.answer(msg::IdYes);
+    page->cmdNext->click();
     EXPECT_FALSE(forms::Registry::instance().isLoaded("frmEducatorData"));
     auto* next = dynamic_cast<personnel::frmLecQualifications1*>(
         forms::Registry::instance().loaded("frmLecQualifications1"));
