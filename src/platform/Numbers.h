@@ -20,6 +20,10 @@ inline QString plainNumber(double value)
         return QString();
     if (value == 0)
         return QStringLiteral("0");  // also for -0
+    // Whole numbers, the most of them (codes, counts, EMIS numbers), the
+    // quick way.
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return QString::number(static_cast<qlonglong>(value));
     QString s = QString::number(value, 'g', 15);
     if (s.contains(QLatin1Char('e'))) {
         char buf[400];

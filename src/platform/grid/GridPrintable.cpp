@@ -1,5 +1,7 @@
 #include "platform/grid/GridPrintable.h"
 
+#include <QFontMetricsF>
+
 #include "platform/grid/GridModel.h"
 #include "platform/grid/SurveyGrid.h"
 
@@ -17,6 +19,8 @@ QFont printFont(bool bold)
     // The painter works in twips: a point is 20 of them, whatever the device.
     f.setPixelSize(int(kGridFontPoints * 20));
     f.setBold(bold);
+    // Paper needs no hinting to screen pixels; at twips it only costs time.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
@@ -176,17 +180,26 @@ void GridPrintable::paint(QPainter& p, const QRectF& twips, int page) const
 {
     const GridModel& m = grid_.gridModel();
     p.save();
-    p.setClipRect(twips);
+    // The outer lines are centred on the grid's edge: half of each lies just
+    // outside the rectangle and must not be cut off.
+    p.setClipRect(twips.adjusted(-kLineWidth, -kLineWidth, kLineWidth, kLineWidth));
     // The blocks are laid out at full size and drawn through the scale, so
     // that fonts, padding and lines shrink with the cells.
     const double s = scale(twips);
     p.translate(twips.topLeft());
     p.scale(s, s);
     p.translate(-twips.topLeft());
+    // Two fonts serve every cell; the painter changes font only between them.
+    const QFont fonts[2] = {printFont(false), printFont(true)};
+    const QFontMetricsF metrics[2] = {QFontMetricsF(fonts[0], p.device()), QFontMetricsF(fonts[1], p.device())};
+    int current = -1;
+    const QPen line(Qt::black, kLineWidth);
     for (const Block& b : layoutBlocks(twips, page)) {
         const bool bold = b.header || m.bold(b.col, b.row);
-        p.fillRect(b.rect, b.header ? QColor(0xE0, 0xE0, 0xE0) : m.backQColor(b.col, b.row));
-        p.setPen(QPen(Qt::black, kLineWidth));
+        const QColor back = b.header ? QColor(0xE0, 0xE0, 0xE0) : m.backQColor(b.col, b.row);
+        if (back != QColor(Qt::white))  // the paper is white already
+            p.fillRect(b.rect, back);
+        p.setPen(line);
         p.drawRect(b.rect);
         if (!b.header && m.type(b.col, b.row).kind == CellType::Check) {
             const double side = std::min(160.0, b.rect.height() - 2 * kLineWidth);
@@ -206,10 +219,32 @@ void GridPrintable::paint(QPainter& p, const QRectF& twips, int page) const
         const QString text = blockText(b);
         if (text.isEmpty())
             continue;
-        p.setFont(printFont(bold));
+        if (current != int(bold)) {
+            current = int(bold);
+            p.setFont(fonts[current]);
+        }
         p.setPen(b.header ? QColor(Qt::black) : m.foreQColor(b.col, b.row));
         const Qt::Alignment align = b.header ? Qt::AlignCenter : m.alignment(b.col, b.row);
-        p.drawText(b.rect.adjusted(kTextPadding, 0, -kTextPadding, 0), int(align) | Qt::TextWordWrap, text);
+        const QRectF room = b.rect.adjusted(kTextPadding, 0, -kTextPadding, 0);
+        const QFontMetricsF& fm = metrics[current];
+        // A text of one line that fits is placed directly: the wrapping
+        // layout is what costs time in a print of many cells.
+        if (!text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(text) <= room.width()) {
+            const double w = fm.horizontalAdvance(text);
+            double x = room.left();
+            if (align & Qt::AlignRight)
+                x = room.right() - w;
+            else if (align & Qt::AlignHCenter)
+                x = room.left() + (room.width() - w) / 2;
+            double y = room.top() + (room.height() - fm.height()) / 2 + fm.ascent();
+            if (align & Qt::AlignTop)
+                y = room.top() + fm.ascent();
+            else if (align & Qt::AlignBottom)
+                y = room.bottom() - fm.descent();
+            p.drawText(QPointF(x, y), text);
+            continue;
+        }
+        p.drawText(room, int(align) | Qt::TextWordWrap, text);
     }
     p.restore();
 }
