@@ -109,8 +109,7 @@ frmHostels::frmHostels()
     setTwipsSize(11535, 9045);
     // Thin margins keep the stack of labels, grids and the five-row list
     // inside the designed height.
-    layout()->setContentsMargins(4, 4, 4, 4);
-    gridFrame->layout()->setContentsMargins(6, 4, 6, 4);
+    useThinMargins();
     gridArea->setSpacing(4);
 
     Label3 = addLabel(QStringLiteral("Hostel Accommodation"), true);

@@ -233,8 +233,7 @@ frmPage2::frmPage2()
     gridGISCoordinate = addGrid(gisPart());
     // The four grids stack in the designed height: thin margins, and the
     // tall general grid scrolls in what the other three leave.
-    layout()->setContentsMargins(4, 4, 4, 4);
-    gridFrame->layout()->setContentsMargins(4, 4, 4, 4);
+    useThinMargins(4);
     gridArea->setSpacing(3);
     fitHeight(gridGeneralInfo, 0, 6500);
 

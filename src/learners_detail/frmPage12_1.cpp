@@ -103,8 +103,7 @@ frmPage12_1::frmPage12_1()
 {
     setTwipsSize(11535, 12150);
     // Thin margins keep the table of 3.14 whole across the designed width.
-    layout()->setContentsMargins(4, 4, 4, 4);
-    gridFrame->layout()->setContentsMargins(6, 4, 6, 4);
+    useThinMargins();
     QFont bold = font();
     bold.setBold(true);
 

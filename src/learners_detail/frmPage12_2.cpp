@@ -75,8 +75,7 @@ frmPage12_2::frmPage12_2()
                   .connection = survey::OpensConnection::AtActivation})
 {
     setTwipsSize(13155, 9045);
-    layout()->setContentsMargins(4, 4, 4, 4);
-    gridFrame->layout()->setContentsMargins(6, 4, 6, 4);
+    useThinMargins();
     gridPage12_1 = makeGrid(headcountLayout());
     txtOC = addControlTotal({QStringLiteral("Control Total: Table 2.5.12: Registered Occupational Qualifications"),
                              survey::ControlTotalSpec::registration(14), gridPage12_1, {{TotalCol, TotalRow}}});

@@ -67,8 +67,7 @@ frmPage9_10::frmPage9_10()
                     .pageTitle = QStringLiteral("Student Information")})
 {
     setTwipsSize(16020, 10170);
-    layout()->setContentsMargins(4, 4, 4, 4);
-    gridFrame->layout()->setContentsMargins(6, 4, 6, 4);
+    useThinMargins();
     vaSpread1 = addBanner(QStringLiteral("Student registration by Year of Birth: Table 3.16 and Table 3.17"));
     Label1 = addLabel(QStringLiteral("Note: Age groups must be calculated from the verified birth year of the student "
                                      "record in the student profile or on the student registration form. "),

@@ -71,8 +71,7 @@ frmPage9_10_1::frmPage9_10_1()
                     .pageTitle = QStringLiteral("Student Information")})
 {
     setTwipsSize(13170, 9135);
-    layout()->setContentsMargins(4, 4, 4, 4);
-    gridFrame->layout()->setContentsMargins(6, 4, 6, 4);
+    useThinMargins();
     gridPage9_1 = addGrid(ageLayout());
     fitWidth(gridPage9_1);
     setFirstCell(gridPage9_1, FirstCol, FirstRow);

@@ -159,8 +159,7 @@ QualificationChecklist::QualificationChecklist(survey::PageSpec spec, Design des
     // Thin margins and a narrow button column: the checklist shows whole
     // in width.
     buttonFrame->setFixedWidth(twips(1800));
-    layout()->setContentsMargins(4, 4, 4, 4);
-    gridFrame->layout()->setContentsMargins(4, 4, 4, 4);
+    useThinMargins(4);
     gridQual->setAccessibleName(QStringLiteral("Qualification types"));
     fitHeight(gridQual, 0, 8300);
 

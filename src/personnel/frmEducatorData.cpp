@@ -155,8 +155,7 @@ frmEducatorData::frmEducatorData()
     shell::common::fixedFrame(this);
     // Thin margins and a narrow button column keep both grids whole in the
     // designed window.
-    layout()->setContentsMargins(4, 4, 4, 4);
-    gridFrame->layout()->setContentsMargins(4, 4, 4, 4);
+    useThinMargins(4);
     buttonFrame->setFixedWidth(twips(1900));
 
     Frame1 = new QGroupBox(gridFrame);

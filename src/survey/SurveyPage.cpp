@@ -347,6 +347,12 @@ grid::SurveyGrid* SurveyPage::addGrid(const grid::GridLayout& layout, Marks mark
     return g;
 }
 
+void SurveyPage::useThinMargins(int side)
+{
+    layout()->setContentsMargins(4, 4, 4, 4);
+    gridFrame->layout()->setContentsMargins(side, 4, side, 4);
+}
+
 void SurveyPage::fitHeight(grid::SurveyGrid* g, int rowsShown, int minTwips)
 {
     int h = 2 * g->frameWidth() + 2;

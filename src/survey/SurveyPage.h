@@ -168,6 +168,9 @@ protected:
     // A grid placed by the page itself (beside another widget), kept with
     // the others for the design state and the mark.
     grid::SurveyGrid* makeGrid(const grid::GridLayout& layout, Marks marks = Marks::Unsaved);
+    // Thin margins round the frames, for a page whose grids fill its
+    // designed size: 4 pixels, and `side` left and right inside the grid frame.
+    void useThinMargins(int side = 6);
     // No taller than its rows (or its first rowsShown), so the widgets below
     // follow close, and at least minTwips tall where that is less.
     static void fitHeight(grid::SurveyGrid* g, int rowsShown = 0, int minTwips = 11100);
