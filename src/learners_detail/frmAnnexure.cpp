@@ -145,7 +145,7 @@ void frmAnnexure::GetPage()
 void frmAnnexure::afterSave()
 {
     if (isLastPage())
-        trap(spec().saveProcedure, [this] { CheckControlTotal(); });
+        trap(declared().saveProcedure, [this] { CheckControlTotal(); });
 }
 
 void frmAnnexure::CheckControlTotal()

@@ -77,11 +77,11 @@ NcvProgrammePage::NcvProgrammePage(const Level& level)
                   QStringLiteral("STUDENT ENROLMENT")}),
       level_(level)
 {
-    const survey::HeadcountGridSpec spec = gridSpec(level);
+    const survey::HeadcountGridSpec declared = gridSpec(level);
     gridNCV = makeGrid(ncvLayout(level));
     gridNCV->setAccessibleName(QStringLiteral("Table ") + QString::fromLatin1(level.number));
     controlTotal = addControlTotal({level.controlLabel, survey::ControlTotalSpec::registration(level.registrationType),
-                                    gridNCV, survey::headcountGrandTotal(spec)});
+                                    gridNCV, survey::headcountGrandTotal(declared)});
     Label2 = controlTotal->label();
     if (!level.banner.isEmpty())
         vaSpread1 = addBanner(level.banner, Colours::LightGrey);
@@ -95,7 +95,7 @@ NcvProgrammePage::NcvProgrammePage(const Level& level)
                                {QStringLiteral("ProgrammeRegistrationTypeCD"), QStringLiteral("ProgrammeNCVCD"),
                                 QStringLiteral("PopulationGroupCD"), QStringLiteral("GenderCD")})
                  .where(QStringLiteral("ProgrammeRegistrationTypeCD = ?"), {type})
-                 .cells(gridNCV, survey::headcountInputs(spec),
+                 .cells(gridNCV, survey::headcountInputs(declared),
                         survey::headcountCodes([type](int r) -> survey::GridTable::Codes { return {type, r - 3}; })));
     setPrint({.title = level.printTitle, .grids = {{gridNCV, 300, 1200}}});
 }

@@ -35,10 +35,10 @@ std::vector<int> programmeRows()
 
 // A headcount table whose rows store their code as the grid row + 6.
 GridTable headcountTable(const QString& table, const QString& rowColumn, grid::SurveyGrid* g,
-                         const survey::HeadcountGridSpec& spec)
+                         const survey::HeadcountGridSpec& declared)
 {
     return GridTable(table, {rowColumn, QStringLiteral("PopulationGroupCD"), QStringLiteral("GenderCD")})
-        .cells(g, survey::headcountInputs(spec),
+        .cells(g, survey::headcountInputs(declared),
                survey::headcountCodes([](int r) -> GridTable::Codes { return {r + 6}; }));
 }
 
@@ -90,7 +90,7 @@ grid::GridLayout frmOtherProgrammes::level5Layout()
 
 const survey::HeadcountGridSpec& frmOtherProgrammes::nscSpec()
 {
-    static const survey::HeadcountGridSpec spec{
+    static const survey::HeadcountGridSpec declared{
         .number = QStringLiteral("3.12"),
         .heading = QStringLiteral("Headcount Student Registration in REPORT 550 or NSC (Grade 10 - 12) by Population "
                                   "Group and Gender.(Students should not be double-counted)"),
@@ -101,12 +101,12 @@ const survey::HeadcountGridSpec& frmOtherProgrammes::nscSpec()
         .genderTotals = true,
         .numberWidth = 5.62, .labelWidth = 17.5, .countWidth = 5.5, .totalWidth = 5.5,
         .headingHeight = 20.3, .totalHeight = 11.9};
-    return spec;
+    return declared;
 }
 
 const survey::HeadcountGridSpec& frmOtherProgrammes::aetSpec()
 {
-    static const survey::HeadcountGridSpec spec = [] {
+    static const survey::HeadcountGridSpec declared = [] {
         survey::HeadcountGridSpec s = nscSpec();
         s.number = QStringLiteral("3.13");
         s.heading = QStringLiteral("Headcount Student registration in Adult Education and Training (Level 1 - 4) by "
@@ -116,7 +116,7 @@ const survey::HeadcountGridSpec& frmOtherProgrammes::aetSpec()
         s.labelWidth = 16.12;
         return s;
     }();
-    return spec;
+    return declared;
 }
 
 namespace {

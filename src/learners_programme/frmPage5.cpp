@@ -113,7 +113,7 @@ survey::GridTable::Codes frmPage5::fteCodes(int index, int col, int row)
 
 const survey::HeadcountGridSpec& frmPage5::report191Spec()
 {
-    static const survey::HeadcountGridSpec spec{
+    static const survey::HeadcountGridSpec declared{
         .number = QStringLiteral("3.4"),
         .heading = QStringLiteral("Student Registration in N1 to N3 REPORT 191 programmes by Population Group, "
                                   "Gender and Vocational Field (Indentured and paid by the employer)"),
@@ -123,7 +123,7 @@ const survey::HeadcountGridSpec& frmPage5::report191Spec()
         .totalRow = QStringLiteral("TOTALS"),
         .numberWidth = 5.5, .labelWidth = 17.37, .countWidth = 5.4, .totalWidth = 8.75,
         .headingHeight = 25.2, .totalHeight = 11.9};
-    return spec;
+    return declared;
 }
 
 frmPage5::frmPage5()

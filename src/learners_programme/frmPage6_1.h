@@ -14,7 +14,7 @@ class frmPage6_1 : public survey::SurveyPage {
 public:
     frmPage6_1();
 
-    // The grid spec of registration type 4 (N4), 5 or 6.
+    // The grid design of registration type 4 (N4), 5 or 6.
     static const survey::HeadcountGridSpec& levelSpec(int registrationType);
     grid::SurveyGrid* gridOfType(int registrationType) const;
 

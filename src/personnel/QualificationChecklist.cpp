@@ -119,7 +119,7 @@ double QualificationChecklist::rowHeightFor(const QString& text, double widthUni
     return answered ? BoxLine : TextLine;
 }
 
-QualificationChecklist::QualificationChecklist(survey::PageSpec spec, Design design) : StaffPage(std::move(spec))
+QualificationChecklist::QualificationChecklist(survey::PageSpec declared, Design design) : StaffPage(std::move(declared))
 {
     int rows = 1 + design.extraRows;
     for (const Section& s : Sections)

@@ -42,7 +42,7 @@ protected:
         // Adds the page's own rows (from row firstExtra) to the layout.
         std::function<void(grid::GridLayoutBuilder&, int firstExtra)> extras = {};
     };
-    QualificationChecklist(survey::PageSpec spec, Design design);
+    QualificationChecklist(survey::PageSpec declared, Design design);
     // Save, Next, Previous (when asked for), Staff List and Print Page.
     static survey::PageButtons checklistButtons(bool previous);
 

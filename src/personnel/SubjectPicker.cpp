@@ -72,7 +72,7 @@ SubjectSearch programmeSearch(const QString& programme)
 
 // ---- SubjectLines -------------------------------------------------------------
 
-SubjectLines::SubjectLines(grid::SurveyGrid* g, Spec spec) : grid_(g), spec_(std::move(spec)) {}
+SubjectLines::SubjectLines(grid::SurveyGrid* g, Setup setup) : grid_(g), spec_(std::move(setup)) {}
 
 grid::GridLayoutBuilder SubjectLines::layout(const QString& number, const QStringList& headings,
                                              const std::vector<double>& widths, double headingHeight,
@@ -274,9 +274,9 @@ void SubjectLines::reset()
 
 // ---- SubjectPicker ------------------------------------------------------------
 
-SubjectPicker::SubjectPicker(SubjectPickerSpec spec, SubjectLines& lines, forms::Form* window,
+SubjectPicker::SubjectPicker(SubjectPickerSpec declared, SubjectLines& lines, forms::Form* window,
                              std::function<void()> markUnsaved)
-    : QObject(window), spec_(std::move(spec)), lines_(lines), window_(window), markUnsaved_(std::move(markUnsaved))
+    : QObject(window), spec_(std::move(declared)), lines_(lines), window_(window), markUnsaved_(std::move(markUnsaved))
 {
     Frame3 = new QGroupBox(spec_.frame, window);
     auto* grid = new QGridLayout(Frame3);

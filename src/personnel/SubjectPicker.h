@@ -54,7 +54,7 @@ public:
     static constexpr int TextColumn = 2;
     static int rowOf(int line) { return line + 1; }
 
-    struct Spec {
+    struct Setup {
         QString table;   // the staff member's lines: tbl_LecturerQualificationSubject, ...
         // The hidden column that keeps a line's code; 0: the code is the
         // subject text up to its first blank.
@@ -63,7 +63,7 @@ public:
         std::vector<std::pair<int, QString>> figures;
     };
 
-    SubjectLines(grid::SurveyGrid* g, Spec spec);
+    SubjectLines(grid::SurveyGrid* g, Setup setup);
 
     // A subject grid of the column widths given, everything locked: row 1
     // the bold headings (the table's number, then one per column), the
@@ -109,7 +109,7 @@ private:
     void fill(int line, const QVariantMap& record);
 
     grid::SurveyGrid* grid_;
-    Spec spec_;
+    Setup spec_;
     bool loaded_ = false;
     QSet<QString> shown_;  // the codes loads have shown, in lower case
     // Stored lines no grid line shows, as read, and the keys they belong to.
@@ -131,7 +131,7 @@ public:
     // The controls are made on window; a removal calls markUnsaved. Errors
     // of the filter, the search and the pick are reported with the window's
     // name.
-    SubjectPicker(SubjectPickerSpec spec, SubjectLines& lines, forms::Form* window,
+    SubjectPicker(SubjectPickerSpec declared, SubjectLines& lines, forms::Form* window,
                   std::function<void()> markUnsaved);
 
     QGroupBox* Frame3 = nullptr;
@@ -141,7 +141,7 @@ public:
     QRadioButton* optname = nullptr;
     QPushButton* cmdGo = nullptr;
     QLabel* Label2 = nullptr;
-    std::vector<QRadioButton*> programmeOptions;  // in the order of the spec
+    std::vector<QRadioButton*> programmeOptions;  // in the order the picker declares
     QLabel* Label1 = nullptr;
     survey::ChoiceCombo* cboSubject = nullptr;
     // The removal's controls, placed by the page below its grid.

@@ -41,10 +41,10 @@ void TeachingPage::setTeachingPrint(const QString& title, std::vector<survey::Pr
               .firstLineX = 140});
 }
 
-void TeachingPage::addPicker(grid::SurveyGrid* g, SubjectLines::Spec lines, SubjectPickerSpec spec)
+void TeachingPage::addPicker(grid::SurveyGrid* g, SubjectLines::Setup lines, SubjectPickerSpec declared)
 {
     lines_ = std::make_unique<SubjectLines>(g, std::move(lines));
-    picker = new SubjectPicker(std::move(spec), *lines_, this, [this] { markUnsaved(); });
+    picker = new SubjectPicker(std::move(declared), *lines_, this, [this] { markUnsaved(); });
 }
 
 forms::CommandButton* TeachingPage::addSubjectButton()

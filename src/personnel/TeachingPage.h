@@ -27,7 +27,7 @@ protected:
     // number and the staff ID, at x 500 the title, then the grids.
     void setTeachingPrint(const QString& title, std::vector<survey::PrintedGrid> grids, bool errorsReachCaller);
     // The numbered lines of g and the picker that fills them.
-    void addPicker(grid::SurveyGrid* g, SubjectLines::Spec lines, SubjectPickerSpec spec);
+    void addPicker(grid::SurveyGrid* g, SubjectLines::Setup lines, SubjectPickerSpec declared);
     // "Add a subject": the subject list dialog, then no programme chosen.
     forms::CommandButton* addSubjectButton();
 

@@ -21,8 +21,8 @@ std::function<double()> ControlTotalSpec::enrolment()
     return [] { return double(shell::GetEnrolmentTotal()); };
 }
 
-ControlTotal::ControlTotal(ControlTotalSpec spec, QLabel* label, QLineEdit* box)
-    : spec_(std::move(spec)), label_(label), box_(box)
+ControlTotal::ControlTotal(ControlTotalSpec declared, QLabel* label, QLineEdit* box)
+    : spec_(std::move(declared)), label_(label), box_(box)
 {
 }
 

@@ -31,7 +31,7 @@ extern const QString ControlTotalLegend;
 
 class ControlTotal {
 public:
-    ControlTotal(ControlTotalSpec spec, QLabel* label, QLineEdit* box);
+    ControlTotal(ControlTotalSpec declared, QLabel* label, QLineEdit* box);
 
     // The box takes the source's total as plain digits.
     void fill();
@@ -42,7 +42,7 @@ public:
 
     QLabel* label() const { return label_; }
     QLineEdit* box() const { return box_; }
-    const ControlTotalSpec& spec() const { return spec_; }
+    const ControlTotalSpec& declared() const { return spec_; }
 
 private:
     ControlTotalSpec spec_;

@@ -45,15 +45,15 @@ struct HeadcountGridSpec {
 inline constexpr int HeadcountFirstRow = 4;
 
 // The layout as a builder, for the page's widths, heights and row maxima.
-grid::GridLayoutBuilder headcountGrid(const HeadcountGridSpec& spec);
-// The last data row and the total row of a spec's grid.
-int headcountLastRow(const HeadcountGridSpec& spec);
-int headcountTotalRow(const HeadcountGridSpec& spec);
+grid::GridLayoutBuilder headcountGrid(const HeadcountGridSpec& declared);
+// The last data row and the total row of a grid of this design.
+int headcountLastRow(const HeadcountGridSpec& declared);
+int headcountTotalRow(const HeadcountGridSpec& declared);
 // The grand-total cells: (14, total row), and (15, total row) with Male and
 // Female totals.
-std::vector<Cell> headcountGrandTotal(const HeadcountGridSpec& spec);
+std::vector<Cell> headcountGrandTotal(const HeadcountGridSpec& declared);
 // The input cells in the order a save walks them: column by column.
-std::vector<Cell> headcountInputs(const HeadcountGridSpec& spec);
+std::vector<Cell> headcountInputs(const HeadcountGridSpec& declared);
 
 // The codes of a headcount cell: its row's codes, then its column's
 // PopulationGroupCD and GenderCD.

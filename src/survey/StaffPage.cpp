@@ -15,7 +15,7 @@ PageButtons StaffPage::staffButtons()
     return b;
 }
 
-StaffPage::StaffPage(PageSpec spec, QWidget* parent) : SurveyPage(std::move(spec), parent)
+StaffPage::StaffPage(PageSpec declared, QWidget* parent) : SurveyPage(std::move(declared), parent)
 {
     setNext(toStaffPage(questionnaire::nextStaffPage(formName())));
     setPrevious({QString::fromLatin1(questionnaire::PersonnelList)});

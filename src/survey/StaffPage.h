@@ -19,7 +19,7 @@ public:
     // The staff pages' buttons: Save, Next, Staff List, Print Page.
     static PageButtons staffButtons();
 
-    explicit StaffPage(PageSpec spec, QWidget* parent = nullptr);
+    explicit StaffPage(PageSpec declared, QWidget* parent = nullptr);
 
     // EducatorId: set before the page is shown or activated. A page holding
     // another key's unsaved answers asks the LeaveForm question first; No

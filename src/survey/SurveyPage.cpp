@@ -14,8 +14,8 @@
 
 namespace survey {
 
-SurveyPage::SurveyPage(PageSpec spec, QWidget* parent)
-    : forms::Form(spec.name, parent), spec_(std::move(spec)),
+SurveyPage::SurveyPage(PageSpec declared, QWidget* parent)
+    : forms::Form(declared.name, parent), spec_(std::move(declared)),
       next_{questionnaire::next(spec_.name)}, previous_{questionnaire::previous(spec_.name)},
       menu_{QString::fromLatin1(questionnaire::MainMenu), true, true}
 {
@@ -146,10 +146,10 @@ GridTable& SurveyPage::addTable(GridTable table)
     return tables_.back();
 }
 
-ControlTotal* SurveyPage::addControlTotal(ControlTotalSpec spec)
+ControlTotal* SurveyPage::addControlTotal(ControlTotalSpec declared)
 {
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(spec.label, gridFrame);
+    auto* label = new QLabel(declared.label, gridFrame);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -158,7 +158,7 @@ ControlTotal* SurveyPage::addControlTotal(ControlTotalSpec spec)
     box->setAlignment(Qt::AlignCenter);
     box->setFont(bold);
     box->setMaximumWidth(twips(1500));
-    box->setAccessibleName(spec.label);
+    box->setAccessibleName(declared.label);
     label->setBuddy(box);
     row->addStretch(1);
     row->addWidget(label);
@@ -177,11 +177,11 @@ ControlTotal* SurveyPage::addControlTotal(ControlTotalSpec spec)
         // Below the hints, above the stretch that closes the frame.
         buttonArea->insertWidget(buttonArea->count() - 1, lblLegend);
     }
-    totals_.push_back(std::make_unique<ControlTotal>(std::move(spec), label, box));
+    totals_.push_back(std::make_unique<ControlTotal>(std::move(declared), label, box));
     return totals_.back().get();
 }
 
-void SurveyPage::setPrint(PrintSpec spec) { print_ = std::move(spec); }
+void SurveyPage::setPrint(PrintSpec declared) { print_ = std::move(declared); }
 
 void SurveyPage::markUnsaved()
 {

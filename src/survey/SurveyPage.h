@@ -104,7 +104,7 @@ struct PrintSpec {
 class SurveyPage : public forms::Form, public virtual UnseenPage {
     Q_OBJECT
 public:
-    explicit SurveyPage(PageSpec spec, QWidget* parent = nullptr);
+    explicit SurveyPage(PageSpec declared, QWidget* parent = nullptr);
     ~SurveyPage() override;
 
     // The caption from PageCaption(pageTitle) and the connection, as declared.
@@ -156,8 +156,8 @@ protected:
     virtual GridTable& addTable(GridTable table);
     // A control total: its label and box at this place of the grid frame,
     // the legend in the button frame with the first one.
-    ControlTotal* addControlTotal(ControlTotalSpec spec);
-    void setPrint(PrintSpec spec);
+    ControlTotal* addControlTotal(ControlTotalSpec declared);
+    void setPrint(PrintSpec declared);
 
     // Widgets of the grid frame, added below what is there: a label (word
     // wrapped), a one-cell banner grid (on white unless said otherwise), and
@@ -235,7 +235,7 @@ protected:
     void placeCursor(grid::SurveyGrid* g, int col, int row);
 
     const std::vector<GridTable>& tables() const { return tables_; }
-    const PageSpec& spec() const { return spec_; }
+    const PageSpec& declared() const { return spec_; }
 
     // The frames: add the page's widgets to gridArea.
     QFrame* gridFrame = nullptr;

@@ -72,9 +72,9 @@ protected:
         for (std::size_t i = 0; i < p->controlTotals().size(); ++i) {
             if (i == GetParam().index)
                 continue;
-            const auto& spec = p->controlTotals()[i]->spec();
-            for (const Cell& c : spec.cells)
-                EXPECT_EQ(spec.grid->cellBackColor(c.col, c.row), Colours::Green) << "total " << i;
+            const auto& declared = p->controlTotals()[i]->declared();
+            for (const Cell& c : declared.cells)
+                EXPECT_EQ(declared.grid->cellBackColor(c.col, c.row), Colours::Green) << "total " << i;
         }
     }
 };

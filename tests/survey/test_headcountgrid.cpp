@@ -13,7 +13,7 @@ namespace {
 
 using survey::Cell;
 
-survey::HeadcountGridSpec spec(bool genderTotals)
+survey::HeadcountGridSpec declared(bool genderTotals)
 {
     return {.number = "9.1",
             .heading = "Heading",
@@ -30,7 +30,7 @@ class HeadcountGrid : public testsupport::AppTest {};
 
 TEST_F(HeadcountGrid, HeadingsInputCellsAndOneTotalColumn)
 {
-    const auto s = spec(false);
+    const auto s = declared(false);
     const grid::GridLayout l = survey::headcountGrid(s).build();
     EXPECT_EQ(l.maxCols, 14);
     EXPECT_EQ(l.maxRows, 6);
@@ -67,7 +67,7 @@ TEST_F(HeadcountGrid, HeadingsInputCellsAndOneTotalColumn)
 
 TEST_F(HeadcountGrid, MaleAndFemaleTotalsWithTheirGrandTotalsOnWhite)
 {
-    const auto s = spec(true);
+    const auto s = declared(true);
     const grid::GridLayout l = survey::headcountGrid(s).build();
     EXPECT_EQ(l.maxCols, 15);
     EXPECT_EQ(l.texts.at({14, 3}), "Male");
@@ -94,9 +94,9 @@ TEST_F(HeadcountGrid, ACellsCodesAreItsRowsThenItsPopulationGroupAndGender)
     EXPECT_EQ(codes(4, 4), (survey::GridTable::Codes{7, 1, 1, 1}));
     EXPECT_EQ(codes(9, 6), (survey::GridTable::Codes{7, 3, 3, 2}));
     EXPECT_EQ(codes(12, 22), (survey::GridTable::Codes{7, 19, 5, 1}));
-    EXPECT_EQ(survey::headcountInputs(spec(false)).front(), (Cell{4, 4}));
-    EXPECT_EQ(survey::headcountInputs(spec(false))[1], (Cell{4, 5})) << "column by column";
-    EXPECT_EQ(survey::headcountInputs(spec(false)).size(), 20u);
+    EXPECT_EQ(survey::headcountInputs(declared(false)).front(), (Cell{4, 4}));
+    EXPECT_EQ(survey::headcountInputs(declared(false))[1], (Cell{4, 5})) << "column by column";
+    EXPECT_EQ(survey::headcountInputs(declared(false)).size(), 20u);
 }
 
 // A page that shows a banner of two lines and a control total.
