@@ -3,6 +3,7 @@
 // into a temporary folder, a fresh survey beside them, and the tool pointed
 // at it.
 #include "platform/db/Connection.h"
+#include "shell/CaptureContext.h"
 #include "shell/ToolFolder.h"
 
 #include <QFile>
@@ -26,6 +27,17 @@ struct BenchFolder {
                        .value("Database/Password")
                        .toString();
         shell::setToolFolder(dir.path());
+    }
+
+    // The survey becomes the database in use, with (college, campus) the
+    // site being captured for 2013.
+    void captureSite(double college, double campus) const
+    {
+        auto& c = shell::ctx();
+        c.DatabasePath = survey;
+        c.CollegeEmis = college;
+        c.CampusEmis = campus;
+        c.ActiveSurveyYear = 2013;
     }
 
     // Makes the survey one of a large collection: `sites` sites of 2013,

@@ -23,11 +23,7 @@ void BM_PageActivate_Annexure(benchmark::State& state)
 {
     msg::ScriptedBackend boxes;
     msg::setBackend(&boxes);
-    auto& c = shell::ctx();
-    c.DatabasePath = survey().survey;
-    c.CollegeEmis = College;
-    c.CampusEmis = Campus;
-    c.ActiveSurveyYear = 2013;
+    survey().captureSite(College, Campus);
     {
         db::Connection conn;
         conn.Open(survey().survey, survey().password);

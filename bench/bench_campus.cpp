@@ -44,11 +44,7 @@ struct FilledSite {
     FilledSite()
     {
         msg::setBackend(&boxes);
-        auto& c = shell::ctx();
-        c.DatabasePath = folder.survey;
-        c.CollegeEmis = College;
-        c.CampusEmis = Campus;
-        c.ActiveSurveyYear = 2013;
+        folder.captureSite(College, Campus);
         {
             db::Connection conn;
             conn.Open(folder.survey, folder.password);
@@ -169,10 +165,7 @@ void BM_PageActivate_Scale(benchmark::State& state)
     (void)copied;
     msg::ScriptedBackend boxes;
     msg::setBackend(&boxes);
-    auto& c = shell::ctx();
-    c.DatabasePath = s.folder.survey;
-    c.CollegeEmis = College + 1000 * 150;
-    c.CampusEmis = Campus + 1000 * 150;
+    s.folder.captureSite(College + 1000 * 150, Campus + 1000 * 150);
     auto* page = forms::form<survey::SurveyPage>("frmPage8");
     for (auto _ : state)
         page->Form_Activate();

@@ -23,11 +23,7 @@ void BM_PageActivate_Table38(benchmark::State& state)
 {
     msg::ScriptedBackend boxes;
     msg::setBackend(&boxes);
-    auto& c = shell::ctx();
-    c.DatabasePath = survey().survey;
-    c.CollegeEmis = College;
-    c.CampusEmis = Campus;
-    c.ActiveSurveyYear = 2013;
+    survey().captureSite(College, Campus);
     int n = 0;
     {
         db::Connection conn;

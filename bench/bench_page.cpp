@@ -28,11 +28,7 @@ void BM_SavePage_Table25(benchmark::State& state)
 {
     msg::ScriptedBackend boxes;
     msg::setBackend(&boxes);
-    auto& c = shell::ctx();
-    c.DatabasePath = survey().survey;
-    c.CollegeEmis = College;
-    c.CampusEmis = Campus;
-    c.ActiveSurveyYear = 2013;
+    survey().captureSite(College, Campus);
     auto* page = forms::form<institution::frmPage3>("frmPage3");
     int n = 0;
     for (const Block& b : OpenBlocks)

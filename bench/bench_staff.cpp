@@ -74,11 +74,7 @@ void BM_StaffSurvey_PerPerson(benchmark::State& state)
 {
     msg::ScriptedBackend boxes;
     msg::setBackend(&boxes);
-    auto& c = shell::ctx();
-    c.DatabasePath = staffSurvey().survey;
-    c.CollegeEmis = College;
-    c.CampusEmis = Campus;
-    c.ActiveSurveyYear = 2013;
+    staffSurvey().captureSite(College, Campus);
     QTemporaryDir out;
     print::printer().setBackend(print::makePdfBackend(out.path() + "/staff.pdf"));
     print::PrinterDialog::script(true);

@@ -54,11 +54,7 @@ void BM_SubjectSearch(benchmark::State& state)
     msg::ScriptedBackend boxes;
     msg::setBackend(&boxes);
     const int subjects = growSubjectList(int(state.range(0)));
-    auto& c = shell::ctx();
-    c.DatabasePath = survey().survey;
-    c.CollegeEmis = College;
-    c.CampusEmis = Campus;
-    c.ActiveSurveyYear = 2013;
+    survey().captureSite(College, Campus);
     shell::OpenDatabaseConnection();
     auto* page = forms::form<personnel::frmEducatorTeaching1>("frmEducatorTeaching1");
     page->setEducatorId(QStringLiteral("BENCH 1"));

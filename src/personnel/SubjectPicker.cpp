@@ -228,11 +228,7 @@ void SubjectLines::save(db::Connection& c, const survey::Keys& keys) const
     names << CodeField;
     for (const auto& f : spec_.figures)
         names << f.second;
-    QStringList marks;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        marks << QStringLiteral("?");
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(spec_.table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    const QString insert = survey::insertStatement(spec_.table, names);
     const db::Params key = keys.params(lineKeys());
     for (int line = 1; line <= Count; ++line) {
         const QString code = this->code(line);
@@ -251,16 +247,8 @@ void SubjectLines::save(db::Connection& c, const survey::Keys& keys) const
     for (const QVariantMap& record : aside_) {
         if (assigned(codeOf(record)))
             continue;  // placed on a line since: stored from there
-        QStringList columns, qs;
-        db::Params values;
-        for (auto it = record.begin(); it != record.end(); ++it) {
-            columns << it.key();
-            qs << QStringLiteral("?");
-            values << it.value();
-        }
-        c.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(spec_.table, columns.join(QLatin1Char(',')), qs.join(QLatin1Char(','))),
-                  values);
+        const auto [sql, values] = survey::insertOf(spec_.table, record);
+        c.Execute(sql, values);
     }
 }
 

@@ -36,15 +36,19 @@ bool ControlTotal::balanced() const
     return totalsBalance(total, platform::leadingNumber(box_->text()));
 }
 
-void ControlTotal::check() const
+namespace {
+// Green or red on each total cell, chosen as the old control chose a cell.
+void colourTotals(grid::SurveyGrid* g, const std::vector<Cell>& cells, bool balanced)
 {
-    const Colours::Bgr colour = balanced() ? Colours::Green : Colours::Red;
-    for (const Cell& c : spec_.cells) {
-        spec_.grid->setRow(c.row);
-        spec_.grid->setCol(c.col);
-        spec_.grid->setBackColor(colour);
+    for (const Cell& c : cells) {
+        g->setRow(c.row);
+        g->setCol(c.col);
+        g->setBackColor(balanced ? Colours::Green : Colours::Red);
     }
 }
+} // namespace
+
+void ControlTotal::check() const { colourTotals(spec_.grid, spec_.cells, balanced()); }
 
 bool totalsBalance(double total, double controlTotal)
 {
@@ -56,10 +60,7 @@ bool totalsBalance(double total, double controlTotal)
 
 void CheckControlTotal(grid::SurveyGrid* g, int col, int row, double controlTotal)
 {
-    const bool balanced = totalsBalance(platform::leadingNumber(g->GetText(col, row)), controlTotal);
-    g->setRow(row);
-    g->setCol(col);
-    g->setBackColor(balanced ? Colours::Green : Colours::Red);
+    colourTotals(g, {{col, row}}, totalsBalance(platform::leadingNumber(g->GetText(col, row)), controlTotal));
 }
 
 void CheckControlTotal(grid::SurveyGrid* g, int col, int row, const QString& controlTotalText)

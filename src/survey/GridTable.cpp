@@ -38,14 +38,6 @@ QVariant boundValue(const QString& text, GridTable::Kind kind)
     return QVariant(platform::leadingNumber(text));
 }
 
-QString insertText(const QString& table, const QStringList& names)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        marks << QStringLiteral("?");
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-}
 
 } // namespace
 
@@ -338,7 +330,7 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
         for (const ValueColumn& vc : *columns)
             if (!vc.name.isEmpty())
                 names << vc.name;
-        return inserts.emplace(columns, insertText(table_, names)).first->second;
+        return inserts.emplace(columns, insertStatement(table_, names)).first->second;
     };
 
     int inserted = 0;
@@ -372,7 +364,7 @@ void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) c
     auto [names, key] = insertKeys(keys);
     for (const auto& [col, vc] : p.columns)
         names << vc.name;
-    const QString sql = insertText(table_, names);
+    const QString sql = insertStatement(table_, names);
     for (int r : p.rows) {
         QStringList texts;
         for (const auto& [col, vc] : p.columns)
@@ -389,10 +381,8 @@ void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) c
     if (keyParams(keys) != *asideKeys_)
         return;
     for (const QVariantMap& record : *aside_) {
-        db::Params values;
-        for (auto it = record.begin(); it != record.end(); ++it)
-            values << it.value();
-        insert(c, insertText(table_, record.keys()), values, inserted);
+        const auto [sql, values] = insertOf(table_, record);
+        insert(c, sql, values, inserted);
     }
 }
 

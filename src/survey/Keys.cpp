@@ -90,3 +90,24 @@ QStringList siteColumns(bool withYear)
 }
 
 } // namespace survey
+
+namespace survey {
+
+QString insertStatement(const QString& table, const QStringList& columns)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+}
+
+std::pair<QString, db::Params> insertOf(const QString& table, const QVariantMap& record)
+{
+    db::Params values;
+    for (auto it = record.begin(); it != record.end(); ++it)
+        values << it.value();
+    return {insertStatement(table, record.keys()), values};
+}
+
+} // namespace survey

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -59,5 +60,10 @@ private:
 
 // The site's key columns, with or without the survey year.
 QStringList siteColumns(bool withYear = true);
+
+// "INSERT INTO table (a,b) VALUES (?,?)" for the columns.
+QString insertStatement(const QString& table, const QStringList& columns);
+// The insert that writes a record again as it was read, and its values.
+std::pair<QString, db::Params> insertOf(const QString& table, const QVariantMap& record);
 
 } // namespace survey

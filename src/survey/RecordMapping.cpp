@@ -39,13 +39,6 @@ QVariant shown(const QVariant& value, RecordMapping::Kind kind)
     return value;
 }
 
-QString marks(qsizetype n)
-{
-    QStringList m;
-    for (qsizetype i = 0; i < n; ++i)
-        m << QStringLiteral("?");
-    return m.join(QLatin1Char(','));
-}
 
 } // namespace
 
@@ -176,9 +169,7 @@ void RecordMapping::insert(db::Connection& c, const Keys& keys) const
         if (!written.contains(k, Qt::CaseInsensitive) && !fromKeys.contains(k, Qt::CaseInsensitive))
             fromKeys << k;
     names = fromKeys + written;
-    c.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(table_, names.join(QLatin1Char(',')), marks(names.size())),
-              keys.params(fromKeys) + writtenValues());
+    c.Execute(insertStatement(table_, names), keys.params(fromKeys) + writtenValues());
 }
 
 void RecordMapping::update(db::Connection& c, const Keys& keys) const

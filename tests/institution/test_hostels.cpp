@@ -101,7 +101,7 @@ TEST_F(HostelsTest, InsertStoresEveryAnswerAsTyped)
     EXPECT_EQ(p->cmdSaveHostel->text(), "Save Hostel Information");
     type(p->gridNumHostels, 3, 1, "3");
     EXPECT_TRUE(p->cmdSaveHostel->isYellow()) << "1.17.1 marks the page like every answer";
-    p->cmdSaveHostel->setBackColor(Colours::ButtonFace);
+    p->clearUnsaved();  // so that the details below are seen to mark it too
     const struct {
         int row;
         const char* typed;
