@@ -3,8 +3,8 @@
 // into a temporary folder, a fresh survey beside them, and the tool pointed
 // at it.
 #include "platform/db/Connection.h"
-#include "shell/CaptureContext.h"
-#include "shell/ToolFolder.h"
+#include "core/CaptureContext.h"
+#include "core/ToolFolder.h"
 
 #include <QFile>
 #include <QSettings>
@@ -18,22 +18,22 @@ struct BenchFolder {
     BenchFolder()
     {
         const QString bin = QStringLiteral(ORV_BIN_DIR);
-        for (const char* f : {shell::TemplateFileName, shell::ConfigFileName})
+        for (const char* f : {core::TemplateFileName, core::ConfigFileName})
             QFile::copy(bin + "/" + f, dir.path() + "/" + f);
         survey = dir.path() + "/Bench.mdb";
-        QFile::copy(bin + "/" + shell::TemplateFileName, survey);
+        QFile::copy(bin + "/" + core::TemplateFileName, survey);
         QFile(survey).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        password = QSettings(dir.path() + "/" + shell::ConfigFileName, QSettings::IniFormat)
+        password = QSettings(dir.path() + "/" + core::ConfigFileName, QSettings::IniFormat)
                        .value("Database/Password")
                        .toString();
-        shell::setToolFolder(dir.path());
+        core::setToolFolder(dir.path());
     }
 
     // The survey becomes the database in use, with (college, campus) the
     // site being captured for 2013.
     void captureSite(double college, double campus) const
     {
-        auto& c = shell::ctx();
+        auto& c = core::ctx();
         c.DatabasePath = survey;
         c.CollegeEmis = college;
         c.CampusEmis = campus;

@@ -5,7 +5,7 @@
 #include "learners_detail/frmAnnexure.h"
 #include "platform/db/Connection.h"
 #include "platform/messages/MessageBox.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +35,7 @@ void BM_PageActivate_Annexure(benchmark::State& state)
                          {College, Campus, code, code});
         t.Commit();
     }
-    shell::OpenDatabaseConnection();
+    core::OpenDatabaseConnection();
     auto* page = forms::form<learners_detail::frmAnnexure>("frmAnnexure4");
     for (auto _ : state)
         page->Form_Activate();

@@ -6,7 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageBox.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "shell/frmMainMenu.h"
 #include "survey/Questionnaire.h"
 #include "survey/SurveyPage.h"
@@ -93,10 +93,10 @@ void BM_CampusPrint(benchmark::State& state)
     msg::setBackend(&boxes);
     QTemporaryDir out;
     print::PrinterDialog::script(true);
-    shell::ctx().EditMode = QStringLiteral("Edit");
+    core::ctx().EditMode = QStringLiteral("Edit");
     auto* menu = forms::form<shell::frmMainMenu>("frmMainMenu");
-    menu->txtColEmis->setText(shell::emisText(College));
-    menu->txtCamEmis->setText(shell::emisText(Campus));
+    menu->txtColEmis->setText(core::emisText(College));
+    menu->txtCamEmis->setText(core::emisText(Campus));
     for (auto _ : state) {
         print::printer().setBackend(print::makePdfBackend(out.path() + "/campus.pdf"));
         menu->PrintCampusSurvey();

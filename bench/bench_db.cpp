@@ -3,7 +3,7 @@
 // path (derived key, cached per password and file); BM_OpenWithPassphrase
 // is SQLCipher keyed with the passphrase, stretching the key every time.
 #include "BenchFolder.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,18 +12,18 @@ namespace {
 void BM_OpenDatabaseConnection(benchmark::State& state)
 {
     BenchFolder folder;
-    shell::resetContext();
-    shell::ctx().DatabasePath = folder.survey;
-    shell::OpenDatabaseConnection();  // the first open of the process derives the key
-    if (!shell::SurveyConnection().isOpen()) {
+    core::resetContext();
+    core::ctx().DatabasePath = folder.survey;
+    core::OpenDatabaseConnection();  // the first open of the process derives the key
+    if (!core::SurveyConnection().isOpen()) {
         state.SkipWithError("the survey did not open");
         return;
     }
     for (auto _ : state) {
-        shell::OpenDatabaseConnection();
-        shell::CloseDatabaseConnection();
+        core::OpenDatabaseConnection();
+        core::CloseDatabaseConnection();
     }
-    shell::resetContext();
+    core::resetContext();
 }
 BENCHMARK(BM_OpenDatabaseConnection)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -4,7 +4,7 @@
 #include "learners_programme/NcvProgrammePage.h"
 #include "platform/db/Connection.h"
 #include "platform/messages/MessageBox.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include "BenchFolder.h"
 #include "institution/frmPage3.h"
 #include "platform/messages/MessageBox.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // survey of 3000 sites, beside its query alone in the same run.
 #include "BenchFolder.h"
 #include "platform/messages/MessageBox.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "shell/frmSelectCollege.h"
 
 #include <QCoreApplication>
@@ -32,14 +32,14 @@ void BM_SiteList_3000(benchmark::State& state)
 {
     msg::ScriptedBackend boxes;
     msg::setBackend(&boxes);
-    shell::ctx().DatabasePath = collection().survey;
+    core::ctx().DatabasePath = collection().survey;
     bool full = true;
     double opening = 0;
     for (auto _ : state) {
         auto list = std::make_unique<shell::frmSelectCollege>();
         QElapsedTimer clock;
         clock.start();
-        shell::OpenDatabaseConnection();
+        core::OpenDatabaseConnection();
         const qint64 opened = clock.nsecsElapsed();
         list->GetCollegeList();
         state.SetIterationTime(double(clock.nsecsElapsed() - opened) / 1e9);

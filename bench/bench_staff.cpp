@@ -7,7 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/print/Printer.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 
 #include <QDir>
 #include <QTemporaryDir>

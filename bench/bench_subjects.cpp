@@ -7,7 +7,7 @@
 #include "personnel/frmEducatorTeaching1.h"
 #include "platform/db/Connection.h"
 #include "platform/messages/MessageBox.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -55,7 +55,7 @@ void BM_SubjectSearch(benchmark::State& state)
     msg::setBackend(&boxes);
     const int subjects = growSubjectList(int(state.range(0)));
     survey().captureSite(College, Campus);
-    shell::OpenDatabaseConnection();
+    core::OpenDatabaseConnection();
     auto* page = forms::form<personnel::frmEducatorTeaching1>("frmEducatorTeaching1");
     page->setEducatorId(QStringLiteral("BENCH 1"));
     page->Form_Activate();

@@ -2,9 +2,9 @@
 
 #include "institution/GisCheck.h"
 #include "survey/FormGrid.h"
-#include "shell/CaptureContext.h"
-#include "shell/modExtendedMsgBox.h"
-#include "shell/modGeneral.h"
+#include "core/CaptureContext.h"
+#include "core/modExtendedMsgBox.h"
+#include "core/modGeneral.h"
 
 #include <QHBoxLayout>
 #include <algorithm>
@@ -173,16 +173,16 @@ frmHostels::~frmHostels() = default;
 
 void frmHostels::GetPage() { ListHostels(); }
 
-void frmHostels::ListHostels() { list_->fill(shell::SurveyConnection(), keys()); }
+void frmHostels::ListHostels() { list_->fill(core::SurveyConnection(), keys()); }
 
 void frmHostels::onHostelClick(int row)
 {
     // Typed details are not replaced without the question.
-    if (!shell::MayLeaveUnsaved(cmdSave))
+    if (!core::MayLeaveUnsaved(cmdSave))
         return;
     const QString name = list_->textAt(row);
     if (trap(QStringLiteral("LoadHostel Routine"),
-             [&] { hostel_.load(shell::SurveyConnection(), keys().with(HostelName, name)); }))
+             [&] { hostel_.load(core::SurveyConnection(), keys().with(HostelName, name)); }))
         clearUnsaved();
 }
 
@@ -195,7 +195,7 @@ void frmHostels::onAdd()
 bool frmHostels::answersAccepted()
 {
     if (gridGeneralInfo->GetText(4, Name).isEmpty()) {
-        shell::ShowUserMessage(QStringLiteral("You must enter the name of the hostel to save data"));
+        core::ShowUserMessage(QStringLiteral("You must enter the name of the hostel to save data"));
         return false;
     }
     // A refused GIS value leaves the page marked unsaved.
@@ -207,7 +207,7 @@ bool frmHostels::answersAccepted()
 
 void frmHostels::SavePage()
 {
-    hostel_.insertOrUpdate(shell::SurveyConnection(), keys().with(HostelName, gridGeneralInfo->GetText(4, Name)));
+    hostel_.insertOrUpdate(core::SurveyConnection(), keys().with(HostelName, gridGeneralInfo->GetText(4, Name)));
 }
 
 void frmHostels::afterSave()
@@ -220,15 +220,15 @@ void frmHostels::onDelete()
     // No active row yet reads as an empty one, never as the header's title.
     const QString name = list_->textAt(gridhostels->ActiveRow());
     if (name.isEmpty()) {
-        shell::ShowUserMessage(QStringLiteral("Please click on a hostel name to delete"));
+        core::ShowUserMessage(QStringLiteral("Please click on a hostel name to delete"));
         return;
     }
-    if (!shell::AskUserWarning(QStringLiteral("You will not be able to reverse this action. Are you sure you want "
+    if (!core::AskUserWarning(QStringLiteral("You will not be able to reverse this action. Are you sure you want "
                                               "to delete ") +
                                name + QStringLiteral("?")))
         return;
     if (trap(QStringLiteral("Delete Routine"),
-             [&] { hostel_.remove(shell::SurveyConnection(), keys().with(HostelName, name)); }))
+             [&] { hostel_.remove(core::SurveyConnection(), keys().with(HostelName, name)); }))
         afterSave();
 }
 

@@ -3,9 +3,9 @@
 #include "institution/GisCheck.h"
 #include "survey/FormGrid.h"
 #include "survey/Questionnaire.h"
-#include "shell/CaptureContext.h"
-#include "shell/modExtendedMsgBox.h"
-#include "shell/modGeneral.h"
+#include "core/CaptureContext.h"
+#include "core/modExtendedMsgBox.h"
+#include "core/modGeneral.h"
 
 #include <array>
 
@@ -246,7 +246,7 @@ frmPage2::frmPage2()
     for (const RegisterAnswer& a : GeneralAnswers)
         site_.field(QLatin1String(a.column), gridGeneralInfo, a.col, a.row, a.kind);
     site_.joined(QStringLiteral("Physical_street"), gridGeneralInfo, 4, StreetNumberRow, 4, StreetNameRow);
-    site_.written(QStringLiteral("SurveyYear"), [] { return QString::number(shell::ctx().ActiveSurveyYear); })
+    site_.written(QStringLiteral("SurveyYear"), [] { return QString::number(core::ctx().ActiveSurveyYear); })
         .field(QStringLiteral("GISLongitude"), gridGISCoordinate, 6, 2)
         .field(QStringLiteral("GISLatitude"), gridGISCoordinate, 6, 3)
         .loadOnly(QStringLiteral("SiteType"), gridPage2_1, 11, 3)
@@ -289,7 +289,7 @@ QString frmPage2::GetSetaName(int code)
 
 void frmPage2::GetPage()
 {
-    db::Connection& conn = shell::SurveyConnection();
+    db::Connection& conn = core::SurveyConnection();
     const survey::Keys k = keys();
     site_.load(conn, k);
     setas_.load(conn, k);
@@ -297,7 +297,7 @@ void frmPage2::GetPage()
 
 void frmPage2::afterActivate()
 {
-    auto& c = shell::ctx();
+    auto& c = core::ctx();
     if (gridPage2_1->GetText(5, 5).isEmpty())
         gridPage2_1->SetText(5, 5, c.ChosenDatabaseName);
     gridGeneralInfo->setFocus();
@@ -318,12 +318,12 @@ bool frmPage2::answersAccepted()
          "Please complete the physical address of the college to continue"},
         {gridGeneralInfo->GetText(4, 17).isEmpty(),
          "Please complete the name of the principal or campus manager to continue"},
-        {shell::numberOfText(gridGeneralInfo->GetText(7, 19)) == 0, "Please complete question 1.14 to continue"},
+        {core::numberOfText(gridGeneralInfo->GetText(7, 19)) == 0, "Please complete question 1.14 to continue"},
         {!anySeta, "Please Select the SETAS your college is registered with!"},
     };
     for (const auto& check : checks)
         if (check.failed) {
-            shell::ShowUserMessage(QString::fromLatin1(check.message));
+            core::ShowUserMessage(QString::fromLatin1(check.message));
             return false;
         }
     // A refused GIS value leaves the page marked unsaved.
@@ -337,7 +337,7 @@ void frmPage2::SavePage()
 {
     // Inside the save's transaction: a site without its register row stores
     // nothing at all, the SETA rows included.
-    db::Connection& conn = shell::SurveyConnection();
+    db::Connection& conn = core::SurveyConnection();
     const survey::Keys k = keys();
     setas_.save(conn, k);
     site_.update(conn, k);

@@ -1,6 +1,6 @@
 #include "institution/frmPage3.h"
 
-#include "shell/CodeLists.h"
+#include "core/CodeLists.h"
 
 #include <array>
 
@@ -53,7 +53,7 @@ int frmPage3::registrationTypeOfRow(int row)
 {
     // Row pair k holds the k-th registration type of the code list, which
     // has no codes 7 and 8.
-    return shell::codes::ProgrammeRegistrationTypeCode[(row - FirstRow) / 2].code;
+    return core::codes::ProgrammeRegistrationTypeCode[(row - FirstRow) / 2].code;
 }
 
 grid::GridLayout frmPage3::enrolmentLayout()

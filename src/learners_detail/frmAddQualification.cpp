@@ -3,11 +3,11 @@
 #include "survey/ChoiceCombo.h"
 
 #include "platform/db/Recordset.h"
-#include "shell/CaptureContext.h"
-#include "shell/CodeLists.h"
-#include "shell/ShellWidgets.h"
-#include "shell/modExtendedMsgBox.h"
-#include "shell/modGeneral.h"
+#include "core/CaptureContext.h"
+#include "core/CodeLists.h"
+#include "core/CommonWidgets.h"
+#include "core/modExtendedMsgBox.h"
+#include "core/modGeneral.h"
 #include "survey/SurveyPage.h"
 
 #include <QGridLayout>
@@ -45,7 +45,7 @@ frmAddQualification::frmAddQualification() : forms::Form(QStringLiteral("frmAddQ
 {
     setWindowTitle(QStringLiteral("Add an NQF Qualification"));
     setTwipsSize(9780, 3240);
-    shell::common::fixedFrame(this);
+    core::common::fixedFrame(this);
 
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::StyledPanel);
@@ -68,7 +68,7 @@ frmAddQualification::frmAddQualification() : forms::Form(QStringLiteral("frmAddQ
     cboLevel->setEditable(true);
     // Typed text is never taken as an item, nor as the level.
     cboLevel->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* level : shell::codes::NqfLevelText)
+    for (const char* level : core::codes::NqfLevelText)
         cboLevel->addItem(QString::fromLatin1(level));
     cboLevel->setCurrentIndex(-1);
     cboLevel->setEditText(QString());
@@ -103,7 +103,7 @@ frmAddQualification::frmAddQualification() : forms::Form(QStringLiteral("frmAddQ
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
-void frmAddQualification::Form_Load() { shell::OpenDatabaseConnection(); }
+void frmAddQualification::Form_Load() { core::OpenDatabaseConnection(); }
 
 void frmAddQualification::cboField_Click()
 {
@@ -144,7 +144,7 @@ bool frmAddQualification::inputAccepted()
     };
     for (const auto& check : checks)
         if (check.fails) {
-            shell::ShowUserMessage(QString::fromLatin1(check.message));
+            core::ShowUserMessage(QString::fromLatin1(check.message));
             check.input->setFocus();
             return false;
         }
@@ -153,14 +153,14 @@ bool frmAddQualification::inputAccepted()
 
 void frmAddQualification::saveQualification()
 {
-    db::Connection& c = shell::SurveyConnection();
+    db::Connection& c = core::SurveyConnection();
     db::Recordset rs;
     rs.Open(QStringLiteral("SELECT NQFID, QualificationTitle FROM lst_OccupationalQualification WHERE NQFID = ?"), c,
             {qlonglong(nqfId_)});
     if (!rs.AtEOF()) {
         const QString stored = rs.Field(QStringLiteral("QualificationTitle")).toString();
         rs.Close();
-        shell::ShowUserMessage(
+        core::ShowUserMessage(
             QStringLiteral("Please enter a new NQFID as the ID already exists for the qualification ") + stored);
         txtNQFID->clear();
         txtNQFID->setFocus();
@@ -180,7 +180,7 @@ void frmAddQualification::cmdSave_Click()
     survey::trapErrors(formName(), QStringLiteral("SaveData Routine"), [this] { saveQualification(); });
 }
 
-void frmAddQualification::cmdCancel_Click() { shell::LeaveForm(cmdSave, this); }
+void frmAddQualification::cmdCancel_Click() { core::LeaveForm(cmdSave, this); }
 
 } // namespace learners_detail
 

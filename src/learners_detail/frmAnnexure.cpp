@@ -1,9 +1,9 @@
 #include "learners_detail/frmAnnexure.h"
 
 #include "platform/db/Recordset.h"
-#include "shell/CaptureContext.h"
-#include "shell/CodeLists.h"
-#include "shell/modGeneral.h"
+#include "core/CaptureContext.h"
+#include "core/CodeLists.h"
+#include "core/modGeneral.h"
 #include "survey/Questionnaire.h"
 
 #include <array>
@@ -26,7 +26,7 @@ constexpr std::array<frmAnnexure::Range, frmAnnexure::Pages> Ranges{{
 
 int rowsPerColumn(const frmAnnexure::Range& r) { return (r.lastCode - r.firstCode + 1) / 2; }
 
-QString labelOf(int code) { return QString::fromLatin1(shell::codes::NationalityLabels[code - 1]); }
+QString labelOf(int code) { return QString::fromLatin1(core::codes::NationalityLabels[code - 1]); }
 
 // A label row tall enough for its longer label: a line holds about 22
 // capitals of the grid font in a label column.
@@ -138,7 +138,7 @@ void frmAnnexure::GetPage()
     SurveyPage::GetPage();
     if (!isLastPage())
         return;
-    txtTotal = shell::GetEnrolmentTotal();
+    txtTotal = core::GetEnrolmentTotal();
     CheckControlTotal();
 }
 
@@ -156,7 +156,7 @@ void frmAnnexure::CheckControlTotal()
     const QStringList site = survey::siteColumns(false);
     db::Recordset rs;
     rs.Open(QStringLiteral("SELECT SUM(NumberOfStudents) AS Total FROM tbl_AnnexureA WHERE ") + k.condition(site),
-            shell::SurveyConnection(), k.params(site));
+            core::SurveyConnection(), k.params(site));
     const double total = rs.AtEOF() ? 0 : rs.Field(QStringLiteral("Total")).toDouble();
     rs.Close();
     gridQual->SetText(TotalCol, totalRow(), platform::plainNumber(total));

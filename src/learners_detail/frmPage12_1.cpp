@@ -2,8 +2,8 @@
 
 #include "platform/Numbers.h"
 #include "platform/db/Recordset.h"
-#include "shell/CaptureContext.h"
-#include "shell/modExtendedMsgBox.h"
+#include "core/CaptureContext.h"
+#include "core/modExtendedMsgBox.h"
 
 #include <QHBoxLayout>
 #include <cmath>
@@ -187,7 +187,7 @@ void frmPage12_1::Fillsubjectcombo2(QComboBox* combo)
     db::Recordset rs;
     rs.Open(QStringLiteral("SELECT NQFField, NQFID, QualificationTitle, NQFLevel FROM lst_OccupationalQualification "
                            "WHERE NQFField >= 1 ORDER BY NQFID, QualificationTitle"),
-            shell::SurveyConnection());
+            core::SurveyConnection());
     for (; !rs.AtEOF(); rs.MoveNext()) {
         const QVariant id = rs.Field(QStringLiteral("NQFID"));
         if (id.isNull() || id.toString().trimmed().isEmpty())
@@ -206,7 +206,7 @@ std::optional<frmPage12_1::Qualification> frmPage12_1::lookup(double nqfId) cons
     db::Recordset rs;
     rs.Open(QStringLiteral("SELECT NQFID, QualificationTitle, NQFField, NQFLevel FROM lst_OccupationalQualification "
                            "WHERE NQFID = ?"),
-            shell::SurveyConnection(), {nqfId});
+            core::SurveyConnection(), {nqfId});
     std::optional<Qualification> q;
     if (!rs.AtEOF())
         q = Qualification{rs.Field(QStringLiteral("NQFID")), rs.Field(QStringLiteral("QualificationTitle")).toString(),
@@ -249,7 +249,7 @@ bool frmPage12_1::answersAccepted()
 {
     if (!cmdOK->isYellow())
         return true;
-    shell::ShowUserMessage(QStringLiteral("Please click on the OK button to retrieve any previous data before continuing."));
+    core::ShowUserMessage(QStringLiteral("Please click on the OK button to retrieve any previous data before continuing."));
     return false;
 }
 
@@ -270,7 +270,7 @@ bool frmPage12_1::CheckDuplicateQualification(double nqfId)
     for (int line = 1; line <= Lines; ++line) {
         const QString id = gridPage12_2->GetText(IdCol, rowOfLine(line));
         if (!id.isEmpty() && platform::leadingNumber(id) == nqfId) {
-            shell::ShowUserMessage(QStringLiteral("You have already entered this qualification"));
+            core::ShowUserMessage(QStringLiteral("You have already entered this qualification"));
             return false;
         }
     }
@@ -280,7 +280,7 @@ bool frmPage12_1::CheckDuplicateQualification(double nqfId)
 void frmPage12_1::cmdOK_Click()
 {
     if (cboSelect->currentIndex() < 0) {
-        shell::ShowUserMessage(QStringLiteral("Please select a qualification to continue."));
+        core::ShowUserMessage(QStringLiteral("Please select a qualification to continue."));
         cboSelect->setFocus();
         return;
     }
@@ -291,7 +291,7 @@ void frmPage12_1::cmdOK_Click()
             return;
         }
         if (q->id.isNull() || q->id.toString().trimmed().isEmpty()) {
-            shell::ShowUserMessage(QStringLiteral("This Qualification does not have an official ID.\r\nPlease correct "
+            core::ShowUserMessage(QStringLiteral("This Qualification does not have an official ID.\r\nPlease correct "
                                                   "before you can use this Qualification."));
             cmdOK->setBackColor(Colours::ButtonFace);
             return;
@@ -309,7 +309,7 @@ void frmPage12_1::cmdOK_Click()
                 return;
             }
         }
-        shell::ShowUserMessage(QStringLiteral("You have reached the maximum number of Qualifications.\r\nYou must "
+        core::ShowUserMessage(QStringLiteral("You have reached the maximum number of Qualifications.\r\nYou must "
                                               "remove a Qualification from the grid before you can add another "
                                               "subject."));
     });
@@ -319,7 +319,7 @@ void frmPage12_1::cmdRemove_Click()
 {
     const double line = platform::leadingNumber(txtRow->text());
     if (line < 1 || line > Lines || line != std::floor(line)) {
-        shell::ShowUserMessage(QStringLiteral("Please enter the number of a line of the grid, from 1 to 35, in the "
+        core::ShowUserMessage(QStringLiteral("Please enter the number of a line of the grid, from 1 to 35, in the "
                                               "Line Number box."));
         return;
     }

@@ -1,6 +1,6 @@
 #include "learners_programme/NcvProgrammePage.h"
 
-#include "shell/CodeLists.h"
+#include "core/CodeLists.h"
 
 #include <array>
 
@@ -49,7 +49,7 @@ const NcvProgrammePage::Level& NcvProgrammePage::level(const QString& window)
 survey::HeadcountGridSpec NcvProgrammePage::gridSpec(const Level& level)
 {
     QStringList programmes;
-    for (const auto& p : shell::codes::NcvProgrammeCode)
+    for (const auto& p : core::codes::NcvProgrammeCode)
         programmes << QString::fromLatin1(p.label);
     return {.number = QString::fromLatin1(level.number),
             .heading = level.heading,

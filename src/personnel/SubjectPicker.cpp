@@ -2,8 +2,8 @@
 
 #include "platform/Numbers.h"
 #include "platform/db/Recordset.h"
-#include "shell/CaptureContext.h"
-#include "shell/modExtendedMsgBox.h"
+#include "core/CaptureContext.h"
+#include "core/modExtendedMsgBox.h"
 #include "survey/SurveyPage.h"
 
 #include <QGridLayout>
@@ -214,7 +214,7 @@ void SubjectLines::load(db::Connection& c, const survey::Keys& keys)
     }
     loaded_ = true;
     if (!noRoom.isEmpty())
-        shell::ShowUserMessage(QStringLiteral("This page has room for %1 subjects; %2 more are stored for this staff "
+        core::ShowUserMessage(QStringLiteral("This page has room for %1 subjects; %2 more are stored for this staff "
                                               "member. They stay stored as they are and are kept when you save.")
                                    .arg(Count)
                                    .arg(noRoom.size()));
@@ -379,7 +379,7 @@ void SubjectPicker::cmdGo_Click()
     if (!trap(QStringLiteral("Search Routine"), [&] { found = findSubjects(txtsearch->text(), optCode->isChecked()); }))
         return;
     if (found == 0) {
-        shell::ShowUserMessage(QStringLiteral("The subject could not be located"));
+        core::ShowUserMessage(QStringLiteral("The subject could not be located"));
         return;
     }
     cboSubject->choose(0);
@@ -390,7 +390,7 @@ void SubjectPicker::cmdGo_Click()
 QString SubjectPicker::GetSubjectCode(const QVariant& subjectId) const
 {
     db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT subjectcode FROM lst_Subject WHERE subjectid = ?"), shell::SurveyConnection(),
+    rs.Open(QStringLiteral("SELECT subjectcode FROM lst_Subject WHERE subjectid = ?"), core::SurveyConnection(),
             {subjectId});
     const QString code = rs.AtEOF() ? subjectId.toString() : rs.Field(QStringLiteral("subjectcode")).toString();
     rs.Close();
@@ -406,7 +406,7 @@ void SubjectPicker::cboSubject_Click()
     trap(QStringLiteral("GetSubjectCode Routine"), [&] {
         const QString code = GetSubjectCode(cboSubject->itemData(chosen));
         if (lines_.assigned(code)) {
-            shell::ShowUserMessage(spec_.duplicateMessage);
+            core::ShowUserMessage(spec_.duplicateMessage);
             return;
         }
         // With every line taken nothing is placed; the labels say so. A
@@ -425,7 +425,7 @@ void SubjectPicker::cmdRemove_Click()
     const QString typed = txtRow->text();
     const double line = platform::leadingNumber(typed);
     if (typed.isEmpty() || line < 1 || line > SubjectLines::Count) {
-        shell::ShowUserMessage(QStringLiteral("Please enter a grid line number between 1 and 15 to remove."));
+        core::ShowUserMessage(QStringLiteral("Please enter a grid line number between 1 and 15 to remove."));
         return;
     }
     lines_.clear(int(line));

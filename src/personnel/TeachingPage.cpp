@@ -1,6 +1,6 @@
 #include "personnel/TeachingPage.h"
 
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "survey/Questionnaire.h"
 
 namespace personnel {
@@ -54,9 +54,9 @@ forms::CommandButton* TeachingPage::addSubjectButton()
     return b;
 }
 
-void TeachingPage::loadLines() { lines_->load(shell::SurveyConnection(), keys()); }
+void TeachingPage::loadLines() { lines_->load(core::SurveyConnection(), keys()); }
 
-void TeachingPage::saveLines() { lines_->save(shell::SurveyConnection(), keys()); }
+void TeachingPage::saveLines() { lines_->save(core::SurveyConnection(), keys()); }
 
 void TeachingPage::resetToDesign()
 {

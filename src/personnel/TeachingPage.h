@@ -2,8 +2,8 @@
 // What the three teaching pages of a staff member share (subjects qualified
 // to teach, teaching months and subjects taught, teaching fields): staff
 // pages whose buttons are Save, Next (where a page follows), Previous, Staff
-// List and Print Page. Next asks before unsaved answers are left; Previous
-// and Staff List leave without asking. They load and save on the connection
+// List and Print Page. Next, Previous and Staff List each ask before unsaved
+// answers are left. They load and save on the connection
 // the window before them opened. Their print heading names the campus and
 // the staff member's ID. A page with subjects on numbered lines has its
 // SubjectPicker over them.

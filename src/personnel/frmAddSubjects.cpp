@@ -2,9 +2,9 @@
 
 #include "personnel/SubjectPicker.h"
 #include "platform/db/Recordset.h"
-#include "shell/CaptureContext.h"
-#include "shell/ShellWidgets.h"
-#include "shell/modExtendedMsgBox.h"
+#include "core/CaptureContext.h"
+#include "core/CommonWidgets.h"
+#include "core/modExtendedMsgBox.h"
 #include "survey/SurveyPage.h"
 
 #include <QGridLayout>
@@ -128,7 +128,7 @@ frmAddSubjects::frmAddSubjects() : Form(QStringLiteral("frmAddSubjects"))
     connect(cmdDone, &QPushButton::clicked, this, [this] { Unload(); });
 
     setTwipsSize(14400, 7200);
-    shell::common::fixedFrame(this);
+    core::common::fixedFrame(this);
 }
 
 void frmAddSubjects::Form_Load() { ShowAllSubjects(); }
@@ -149,7 +149,7 @@ void frmAddSubjects::GetSubject(int filter)
 {
     survey::trapErrors(Location, QStringLiteral("Get Subject Routine"), [&] {
         gridSubjectList->ClearRange(1, 1, 3, gridSubjectList->MaxRows());
-        shell::OpenDatabaseConnection();
+        core::OpenDatabaseConnection();
         const QString select = QStringLiteral("SELECT subjectCode, description, programme FROM lst_Subject");
         SubjectSearch where;
         QString order;
@@ -163,9 +163,9 @@ void frmAddSubjects::GetSubject(int filter)
         }
         db::Recordset rs;
         if (where.condition.isEmpty())
-            rs.Open(select + order, shell::SurveyConnection());
+            rs.Open(select + order, core::SurveyConnection());
         else
-            rs.Open(select + QStringLiteral(" WHERE ") + where.condition + order, shell::SurveyConnection(),
+            rs.Open(select + QStringLiteral(" WHERE ") + where.condition + order, core::SurveyConnection(),
                     {where.pattern});
         // One empty row when nothing is found.
         gridSubjectList->setMaxRows(std::max(1, rs.RecordCount()));
@@ -196,7 +196,7 @@ void frmAddSubjects::cmdSaveSubject_Click()
 {
     cmdSaveSubject->setBackColor(Colours::ButtonFace);
     if (cboProgramme->currentIndex() < 0 || txtSubjectCode->text().isEmpty() || txtSubjectName->text().isEmpty()) {
-        shell::ShowUserMessage(QStringLiteral("Please complete all subject details before saving."));
+        core::ShowUserMessage(QStringLiteral("Please complete all subject details before saving."));
         return;
     }
     CheckDuplicationBeforeSave();
@@ -207,15 +207,15 @@ void frmAddSubjects::cmdSaveSubject_Click()
 void frmAddSubjects::CheckDuplicationBeforeSave()
 {
     survey::trapErrors(Location, QStringLiteral("CheckDuplicationBeforeSave Routine"), [&] {
-        shell::OpenDatabaseConnection();
-        auto& c = shell::SurveyConnection();
+        core::OpenDatabaseConnection();
+        auto& c = core::SurveyConnection();
         const QString code = txtSubjectCode->text();
         db::Recordset rs;
         rs.Open(QStringLiteral("SELECT subjectcode FROM lst_Subject WHERE subjectcode = ?"), c, {code});
         const bool exists = !rs.AtEOF();
         rs.Close();
         if (exists) {
-            shell::ShowUserMessage(QStringLiteral("This subject code already exists and cannot be used again."));
+            core::ShowUserMessage(QStringLiteral("This subject code already exists and cannot be used again."));
             txtSubjectCode->clear();
             return;
         }

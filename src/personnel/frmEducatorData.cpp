@@ -1,10 +1,10 @@
 #include "personnel/frmEducatorData.h"
 
 #include "platform/messages/MessageBox.h"
-#include "shell/CaptureContext.h"
-#include "shell/ShellWidgets.h"
-#include "shell/modExtendedMsgBox.h"
-#include "shell/modGeneral.h"
+#include "core/CaptureContext.h"
+#include "core/CommonWidgets.h"
+#include "core/modExtendedMsgBox.h"
+#include "core/modGeneral.h"
 #include "survey/FormGrid.h"
 #include "survey/Questionnaire.h"
 
@@ -152,7 +152,7 @@ frmEducatorData::frmEducatorData()
       detail_(QStringLiteral("tbl_staffdetail"), {survey::CollegeColumn, survey::StaffColumn})
 {
     setTwipsSize(11580, 9075);
-    shell::common::fixedFrame(this);
+    core::common::fixedFrame(this);
     // Thin margins and a narrow button column keep both grids whole in the
     // designed window.
     useThinMargins(4);
@@ -206,7 +206,7 @@ frmEducatorData::frmEducatorData()
                            [this](const QVariant& id) { gridgeneral->SetText(idColumn(), IdRow, id); }, {});
     }
     // The row takes this site's campus, and every save stamps it 2013.
-    detail_.written(survey::CampusColumn, [] { return QVariant(shell::ctx().CampusEmis); })
+    detail_.written(survey::CampusColumn, [] { return QVariant(core::ctx().CampusEmis); })
         .written(survey::YearColumn, [] { return QVariant(2013); });
 
     std::vector<int> lines;
@@ -236,7 +236,7 @@ void frmEducatorData::GetPage()
         return;
     }
     gridgeneral->SetText(2, IdRow, key);
-    detail_.load(shell::SurveyConnection(), keys());
+    detail_.load(core::SurveyConnection(), keys());
     StaffPage::GetPage();
 }
 
@@ -257,7 +257,7 @@ bool frmEducatorData::CheckRequiredFields()
     bool complete = true;
     for (const Required& r : RequiredAnswers) {
         const QString text = gridgeneral->GetText(r.col, r.row);
-        const bool failed = r.code ? shell::numberOfText(text) == 0 : text.trimmed().isEmpty();
+        const bool failed = r.code ? core::numberOfText(text) == 0 : text.trimmed().isEmpty();
         gridgeneral->setCellBackColor(r.col, r.row, failed ? Colours::Yellow : Colours::White);
         complete = complete && !failed;
     }
@@ -267,7 +267,7 @@ bool frmEducatorData::CheckRequiredFields()
 bool frmEducatorData::personalDataAccepted()
 {
     if (gridgeneral->GetText(idColumn(), IdRow).isEmpty()) {
-        shell::ShowUserMessage(QStringLiteral("You must complete the ID number or Passport number to save"));
+        core::ShowUserMessage(QStringLiteral("You must complete the ID number or Passport number to save"));
         return false;
     }
     if (!CheckRequiredFields()) {
@@ -275,7 +275,7 @@ bool frmEducatorData::personalDataAccepted()
         return false;
     }
     if (gridgeneral->GetText(2, BirthRow).size() != 10) {
-        shell::ShowUserMessage(QStringLiteral("You must complete the date of birth in the format yyyymmdd to save"));
+        core::ShowUserMessage(QStringLiteral("You must complete the date of birth in the format yyyymmdd to save"));
         return false;
     }
     return true;
@@ -293,7 +293,7 @@ bool frmEducatorData::answersAccepted()
 void frmEducatorData::SavePage()
 {
     if (personalDataAccepted_)
-        detail_.insertOrUpdate(shell::SurveyConnection(), keys());
+        detail_.insertOrUpdate(core::SurveyConnection(), keys());
     StaffPage::SavePage();
 }
 

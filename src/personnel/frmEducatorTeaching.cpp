@@ -1,6 +1,6 @@
 #include "personnel/frmEducatorTeaching.h"
 
-#include "shell/modExtendedMsgBox.h"
+#include "core/modExtendedMsgBox.h"
 
 #include <QHBoxLayout>
 
@@ -104,7 +104,7 @@ bool frmEducatorTeaching::answersAccepted()
 {
     if (picker->lines().figuresWithoutCode() == 0)
         return true;
-    shell::ShowUserMessage(QStringLiteral("Select enogh subjects for data filled in"));
+    core::ShowUserMessage(QStringLiteral("Select enogh subjects for data filled in"));
     return false;
 }
 

@@ -3,8 +3,8 @@
 #include "platform/Numbers.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Printer.h"
-#include "shell/CaptureContext.h"
-#include "shell/modExtendedMsgBox.h"
+#include "core/CaptureContext.h"
+#include "core/modExtendedMsgBox.h"
 #include "survey/Questionnaire.h"
 
 namespace personnel {
@@ -73,7 +73,7 @@ void frmLecQualifications2::GetPage()
     db::Recordset rs;
     rs.Open(QStringLiteral("SELECT TradeDescription, WorkplaceExperience FROM ") + t.table() + QStringLiteral(" WHERE ") +
                 t.keyCondition(k) + QStringLiteral(" ORDER BY rowid"),
-            shell::SurveyConnection(), t.keyParams(k));
+            core::SurveyConnection(), t.keyParams(k));
     // Later rows overwrite earlier ones.
     for (; !rs.AtEOF(); rs.MoveNext()) {
         const QVariant trade = rs.Field(QStringLiteral("TradeDescription"));
@@ -91,14 +91,14 @@ bool frmLecQualifications2::answersAccepted()
     if (!ticked(TradeHolder))
         return true;
     if (gridQual->GetText(2, TradeRow).isEmpty()) {
-        shell::ShowUserMessage(QStringLiteral("You need to enter a values for 4.26 and 4.26 if you have marked number 39"));
+        core::ShowUserMessage(QStringLiteral("You need to enter a values for 4.26 and 4.26 if you have marked number 39"));
         markUnsaved();
         return false;
     }
     if (gridQual->GetText(3, ExperienceRow) == QLatin1String("0"))
         gridQual->SetText(3, ExperienceRow, QVariant());
     if (gridQual->GetText(3, ExperienceRow).isEmpty()) {
-        shell::ShowUserMessage(QStringLiteral("You need to enter a value for 4.27"));
+        core::ShowUserMessage(QStringLiteral("You need to enter a value for 4.27"));
         markUnsaved();
         return false;
     }
@@ -112,7 +112,7 @@ void frmLecQualifications2::SavePage()
         return;
     const survey::GridTable& t = qualifications();
     const survey::Keys k = keys();
-    db::Connection& c = shell::SurveyConnection();
+    db::Connection& c = core::SurveyConnection();
     const QString update = QStringLiteral("UPDATE ") + t.table() + QStringLiteral(" SET %1 = ? WHERE ") +
                            t.keyCondition(k) + QStringLiteral(" AND %2");
     c.Execute(update.arg(QStringLiteral("TradeDescription"), QStringLiteral("qualificationTypeCD = 39")),

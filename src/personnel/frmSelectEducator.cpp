@@ -4,10 +4,10 @@
 #include "platform/db/Connection.h"
 #include "platform/messages/MessageBox.h"
 #include "platform/print/Printer.h"
-#include "shell/CaptureContext.h"
-#include "shell/ShellWidgets.h"
-#include "shell/modExtendedMsgBox.h"
-#include "shell/modGeneral.h"
+#include "core/CaptureContext.h"
+#include "core/CommonWidgets.h"
+#include "core/modExtendedMsgBox.h"
+#include "core/modGeneral.h"
 #include "survey/PrintUnseen.h"
 #include "survey/Questionnaire.h"
 #include "survey/SurveyPage.h"
@@ -62,7 +62,7 @@ frmSelectEducator::frmSelectEducator() : Form(QString::fromLatin1(survey::questi
 {
     setWindowTitle(QStringLiteral("PERSONNEL LIST"));
     setTwipsSize(11580, 9075);
-    shell::common::fixedFrame(this);
+    core::common::fixedFrame(this);
     // Back from a staff page, the list is read again.
     setActivateOnUserSwitch(true);
 
@@ -159,7 +159,7 @@ frmSelectEducator::frmSelectEducator() : Form(QString::fromLatin1(survey::questi
     connect(cmdPrintSurvey, &QPushButton::clicked, this, [this] { PrintFullStaffSurvey(); });
     connect(cmdPrevious, &QPushButton::clicked, this, [this] { leaveFor(QStringLiteral("frmAnnexure4")); });
     connect(cmdMenu, &QPushButton::clicked, this, [this] {
-        shell::ctx().EditMode = QStringLiteral("Edit");
+        core::ctx().EditMode = QStringLiteral("Edit");
         leaveFor(QString::fromLatin1(survey::questionnaire::MainMenu));
     });
 }
@@ -168,8 +168,8 @@ frmSelectEducator::~frmSelectEducator() = default;
 
 void frmSelectEducator::Form_Load()
 {
-    setWindowTitle(shell::PageCaption(QStringLiteral("Personnel List")));
-    shell::OpenDatabaseConnection();
+    setWindowTitle(core::PageCaption(QStringLiteral("Personnel List")));
+    core::OpenDatabaseConnection();
     clearSelection();
 }
 
@@ -188,7 +188,7 @@ void frmSelectEducator::clearSelection()
 void frmSelectEducator::LoadStaffList()
 {
     survey::trapErrors(formName(), QStringLiteral("Load Schools Routine"), [this] {
-        txtNumber->setText(QString::number(list_->fill(shell::SurveyConnection(), survey::Keys::current())));
+        txtNumber->setText(QString::number(list_->fill(core::SurveyConnection(), survey::Keys::current())));
     });
 }
 
@@ -203,14 +203,14 @@ bool frmSelectEducator::StaffIdExists(const QString& key)
 {
     // Any site's row, a removed staff member's included.
     return survey::RecordMapping(StaffDetail, {survey::StaffColumn})
-        .exists(shell::SurveyConnection(), survey::Keys().with(survey::StaffColumn, key));
+        .exists(core::SurveyConnection(), survey::Keys().with(survey::StaffColumn, key));
 }
 
 void frmSelectEducator::cmdAddNew_Click()
 {
     const QString key = msg::InputBox(QStringLiteral("Please enter the ID number of the Staff Member"));
     if (key.isEmpty()) {
-        shell::ShowUserMessage(QStringLiteral("You must enter an ID number to continue"));
+        core::ShowUserMessage(QStringLiteral("You must enter an ID number to continue"));
         return;
     }
     bool stored = false;
@@ -229,7 +229,7 @@ void frmSelectEducator::cmdAddNew_Click()
 void frmSelectEducator::openStaffPage(const QString& window, bool edit)
 {
     if (selectedId_.isEmpty()) {
-        shell::ShowUserMessage(QStringLiteral("Please select a staff member to continue"));
+        core::ShowUserMessage(QStringLiteral("Please select a staff member to continue"));
         return;
     }
     forms::Form* form = forms::form(window);
@@ -245,10 +245,10 @@ void frmSelectEducator::openStaffPage(const QString& window, bool edit)
 void frmSelectEducator::cmdDelete_Click()
 {
     if (selectedId_.isEmpty()) {
-        shell::ShowUserMessage(QStringLiteral("Please select a staff member to remove from this campus"));
+        core::ShowUserMessage(QStringLiteral("Please select a staff member to remove from this campus"));
         return;
     }
-    if (!shell::AskUserQuestion(QStringLiteral("Are you sure you want to remove ") + selectedId_ +
+    if (!core::AskUserQuestion(QStringLiteral("Are you sure you want to remove ") + selectedId_ +
                                 QStringLiteral(" from this campus?")))
         return;
     // Off this site only: the row stays with college number 0, and a row of
@@ -256,7 +256,7 @@ void frmSelectEducator::cmdDelete_Click()
     const bool removed = survey::trapErrors(formName(), QStringLiteral(" cmddelete Educator"), [this] {
         staffAtSite()
             .written(survey::CollegeColumn, [] { return QVariant(0); })
-            .update(shell::SurveyConnection(), survey::Keys::current().with(survey::StaffColumn, selectedId_));
+            .update(core::SurveyConnection(), survey::Keys::current().with(survey::StaffColumn, selectedId_));
     });
     if (!removed)
         return;
@@ -267,22 +267,22 @@ void frmSelectEducator::cmdDelete_Click()
 void frmSelectEducator::cmdUpdateID_Click()
 {
     if (selectedId_.isEmpty()) {
-        shell::ShowUserMessage(QStringLiteral("You must select a staff member to continue."));
+        core::ShowUserMessage(QStringLiteral("You must select a staff member to continue."));
         return;
     }
     const QString old = selectedId_;
     const QString key = msg::InputBox(QStringLiteral("Enter the correct ID number for ") + selectedName_,
                                       QStringLiteral("Staff member: ") + old);
     if (key.isEmpty()) {
-        shell::ShowUserMessage(QStringLiteral("You have not entered a new ID number for the staff member"));
+        core::ShowUserMessage(QStringLiteral("You have not entered a new ID number for the staff member"));
     } else {
         survey::trapErrors(formName(), QStringLiteral("Update Staff Member ID Routine"), [&] {
-            db::Connection& c = shell::SurveyConnection();
+            db::Connection& c = core::SurveyConnection();
             const survey::Keys site = survey::Keys::current();
             // Two staff members of this site never come to share one ID.
             if (key.compare(old, Qt::CaseInsensitive) != 0 &&
                 staffAtSite().exists(c, site.with(survey::StaffColumn, key))) {
-                shell::ShowUserMessage(QStringLiteral("The ID number ") + key +
+                core::ShowUserMessage(QStringLiteral("The ID number ") + key +
                                        QStringLiteral(" already belongs to a staff member at this campus. The ID "
                                                       "number has not been changed."));
                 return;
@@ -344,7 +344,7 @@ void frmSelectEducator::PrintFullStaffSurvey()
             // One job of every listed staff member, each from a new sheet.
             print::Job job(print::Portrait);
             survey::StaffSurveyRun run;
-            const int n = int(shell::numberOfText(txtNumber->text()));
+            const int n = int(core::numberOfText(txtNumber->text()));
             for (int row = 1; row <= n; ++row) {
                 const QString key = list_->textAt(row, 2);
                 if (key.isEmpty())
@@ -359,7 +359,7 @@ void frmSelectEducator::PrintFullStaffSurvey()
             printStaffMember(run, selectedId_);
             job.EndDoc();
         } else {
-            shell::ShowUserMessage(QStringLiteral("Please select a staff member to continue"));
+            core::ShowUserMessage(QStringLiteral("Please select a staff member to continue"));
         }
     });
     clearSelection();

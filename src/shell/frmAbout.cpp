@@ -1,6 +1,6 @@
 #include "shell/frmAbout.h"
 
-#include "shell/ShellWidgets.h"
+#include "core/CommonWidgets.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,7 +15,7 @@ frmAbout::frmAbout() : forms::Form(QStringLiteral("frmAbout"))
     setWindowTitle(QStringLiteral("About ORV Annual Survey"));
     setTwipsSize(6330, 4710);
     setControlBox(false);  // only OK (or Enter, Esc) closes the box
-    common::fixedFrame(this, false);
+    core::common::fixedFrame(this, false);
 
     // Two panes over the painted background: the name and version, then the
     // disclaimer.
@@ -32,7 +32,7 @@ frmAbout::frmAbout() : forms::Form(QStringLiteral("frmAbout"))
     QFrame* Picture1 = pane(QStringLiteral("Picture1"));
     Label3 = new QLabel(QStringLiteral(" Orvane (ORV) Annual Survey Utility 2013 "), Picture1);
     Label3->setAlignment(Qt::AlignCenter);
-    common::styleLabel(Label3, 0x5C2F0B, true);
+    core::common::styleLabel(Label3, 0x5C2F0B, true);
     QFont big = Label3->font();
     big.setPointSizeF(big.pointSizeF() * 1.25);
     Label3->setFont(big);
@@ -44,7 +44,7 @@ frmAbout::frmAbout() : forms::Form(QStringLiteral("frmAbout"))
 
     QFrame* Picture2 = pane(QStringLiteral("Picture2"));
     Label4 = new QLabel(QStringLiteral("Disclaimer:"), Picture2);
-    common::styleLabel(Label4, Colours::Black, true);
+    core::common::styleLabel(Label4, Colours::Black, true);
     lblDisclaimer = new QLabel(Picture2);
     lblDisclaimer->setWordWrap(true);
     lblDisclaimer->setAlignment(Qt::AlignLeft | Qt::AlignTop);

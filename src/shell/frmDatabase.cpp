@@ -2,10 +2,10 @@
 
 #include "platform/Error.h"
 #include "platform/messages/MessageBox.h"
-#include "shell/CaptureContext.h"
-#include "shell/ToolFolder.h"
-#include "shell/ShellWidgets.h"
-#include "shell/modExtendedMsgBox.h"
+#include "core/CaptureContext.h"
+#include "core/ToolFolder.h"
+#include "core/CommonWidgets.h"
+#include "core/modExtendedMsgBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +63,7 @@ frmDatabase::frmDatabase() : forms::Form(QStringLiteral("frmDatabase"))
     setTwipsSize(5670, 1665);
     setControlBox(false);  // neither Esc nor the frame closes it: OK or Exit
     lastOutcome = Outcome::Open;
-    common::fixedFrame(this, false);
+    core::common::fixedFrame(this, false);
 
     Label1 = new QLabel(QStringLiteral("Name of College/Campus"), this);
     txtDatabaseName = new QLineEdit(this);
@@ -108,14 +108,14 @@ bool frmDatabase::CheckDatabaseName()
 
 void frmDatabase::refuseName()
 {
-    ShowUserMessage(QStringLiteral("This database name already exists. Please supply another name."));
+    core::ShowUserMessage(QStringLiteral("This database name already exists. Please supply another name."));
     txtDatabaseName->clear();
     txtDatabaseName->setFocus();
 }
 
 void frmDatabase::cmdOK_Click()
 {
-    auto& c = ctx();
+    auto& c = core::ctx();
     c.ChosenDatabaseName = txtDatabaseName->text();
     if (!CheckDatabaseName())
         return;
@@ -125,10 +125,10 @@ void frmDatabase::cmdOK_Click()
         refuseName();
         return;
     }
-    const QString folder = dataFolder();
+    const QString folder = core::dataFolder();
     const QString target = folder + QLatin1Char('/') + name + QStringLiteral(".mdb");
     try {
-        if (!makeDataFolder())
+        if (!core::makeDataFolder())
             throw platform::Error(QStringLiteral("Path not found: %1").arg(QDir::toNativeSeparators(folder)),
                                   PathNotFound);
         const QFileInfo existing(target);
@@ -136,9 +136,9 @@ void frmDatabase::cmdOK_Click()
             refuseName();
             return;
         }
-        copyFileWhole(templatePath(), target);
+        copyFileWhole(core::templatePath(), target);
     } catch (const platform::Error& e) {
-        ShowErrorReport(formName(), e.description(), QStringLiteral("Create Database"), double(e.number()));
+        core::ShowErrorReport(formName(), e.description(), QStringLiteral("Create Database"), double(e.number()));
         return;
     }
     c.DatabaseName = name;
@@ -150,7 +150,7 @@ void frmDatabase::cmdOK_Click()
 void frmDatabase::cmdCancel_Click()
 {
     lastOutcome = Outcome::Exit;
-    common::exitProgram();
+    core::common::exitProgram();
 }
 
 ORV_REGISTER_FORM(frmDatabase)

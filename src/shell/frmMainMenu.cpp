@@ -2,12 +2,12 @@
 
 #include "platform/Error.h"
 #include "platform/print/Printer.h"
-#include "shell/CaptureContext.h"
-#include "shell/ShellWidgets.h"
+#include "core/CaptureContext.h"
+#include "core/CommonWidgets.h"
 #include "survey/PrintUnseen.h"
 #include "survey/Questionnaire.h"
-#include "shell/modExtendedMsgBox.h"
-#include "shell/modGeneral.h"
+#include "core/modExtendedMsgBox.h"
+#include "core/modGeneral.h"
 
 #include <QAbstractItemView>
 #include <QGridLayout>
@@ -37,7 +37,7 @@ void LookupCombo::addRows(const QString& sql, const db::Params& params, const QS
                           const QString& codeField)
 {
     db::Recordset rs;
-    rs.Open(sql, SurveyConnection(), params);
+    rs.Open(sql, core::SurveyConnection(), params);
     for (; !rs.AtEOF(); rs.MoveNext())
         addCoded(rs.Field(textField).toString(), rs.Field(codeField).toDouble());
     rs.Close();
@@ -120,7 +120,7 @@ frmMainMenu::frmMainMenu() : forms::Form(QStringLiteral("frmMainMenu"))
     boldTitle(Frame1, true);
     Label3 = new QLabel(QStringLiteral("Please identify your site as the college central office or a campus"), Frame1);
     Label3->setWordWrap(true);
-    common::styleLabel(Label3, Colours::Black, true);
+    core::common::styleLabel(Label3, Colours::Black, true);
     optHO = new QRadioButton(QStringLiteral("College central office"), Frame1);
     optCampus = new QRadioButton(QStringLiteral("College campus"), Frame1);
     Label2 = new QLabel(QStringLiteral("Please select your province:"), Frame1);
@@ -162,7 +162,7 @@ frmMainMenu::frmMainMenu() : forms::Form(QStringLiteral("frmMainMenu"))
 
     // The menus.
     Label7 = new QLabel(QStringLiteral("Select a menu item to enter data"), this);
-    common::styleLabel(Label7, Colours::DarkRed, true);
+    core::common::styleLabel(Label7, Colours::DarkRed, true);
     Label8 = new QLabel(QStringLiteral("Signature page prints with general information page"), this);
     Label8->setWordWrap(true);
 
@@ -227,7 +227,7 @@ frmMainMenu::frmMainMenu() : forms::Form(QStringLiteral("frmMainMenu"))
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 10);
     main->setSpacing(8);
-    main->addWidget(common::makeBanner(this, width(), 56));
+    main->addWidget(core::common::makeBanner(this, width(), 56));
     main->addLayout(inner, 1);
 
     connect(optHO, &QRadioButton::toggled, this, [this](bool on) { if (on) opt_Click(); });
@@ -250,8 +250,8 @@ frmMainMenu::frmMainMenu() : forms::Form(QStringLiteral("frmMainMenu"))
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
 }
 
-bool frmMainMenu::addMode() const { return ctx().EditMode == Add; }
-bool frmMainMenu::editMode() const { return ctx().EditMode == Edit; }
+bool frmMainMenu::addMode() const { return core::ctx().EditMode == Add; }
+bool frmMainMenu::editMode() const { return core::ctx().EditMode == Edit; }
 
 int frmMainMenu::siteType() const
 {
@@ -260,17 +260,17 @@ int frmMainMenu::siteType() const
 
 void frmMainMenu::Form_Load()
 {
-    OpenDatabaseConnection();
+    core::OpenDatabaseConnection();
     FillProvinceCombo();
-    const auto& c = ctx();
+    const auto& c = core::ctx();
     if (editMode() || (c.CampusEmis != 0 && c.CollegeEmis != 0))
         GetSiteHeader();
-    ctx().ActiveSurveyYear = 2013;
+    core::ctx().ActiveSurveyYear = 2013;
 }
 
 void frmMainMenu::Form_Activate()
 {
-    OpenDatabaseConnection();
+    core::OpenDatabaseConnection();
     if (addMode()) {
         showSiteMenus(false);
         Frame1->setTitle(QStringLiteral("Select a college or campus"));
@@ -299,7 +299,7 @@ void frmMainMenu::FillProvinceCombo()
 
 void frmMainMenu::GetSiteHeader()
 {
-    const auto& c = ctx();
+    const auto& c = core::ctx();
     try {
         db::Recordset rs;
         rs.Open(QStringLiteral(
@@ -309,11 +309,11 @@ void frmMainMenu::GetSiteHeader()
                     " FROM tbl_GeneralInformation INNER JOIN lst_Province ON tbl_GeneralInformation.ProvinceCD = "
                     "lst_Province.ProvinceCD"
                     " WHERE tbl_GeneralInformation.CollegeEmisNumber= ?  AND tbl_GeneralInformation.CampusEmisNumber = ?"),
-                SurveyConnection(), {c.CollegeEmis, c.CampusEmis});
+                core::SurveyConnection(), {c.CollegeEmis, c.CampusEmis});
         if (!rs.AtEOF()) {
             Frame1->setTitle(rs.Field(QStringLiteral("CollegeName")).toString());
-            txtColEmis->setText(emisText(rs.Field(QStringLiteral("CollegeEmisNumber")).toDouble()));
-            txtCamEmis->setText(emisText(rs.Field(QStringLiteral("CampusEmisNumber")).toDouble()));
+            txtColEmis->setText(core::emisText(rs.Field(QStringLiteral("CollegeEmisNumber")).toDouble()));
+            txtCamEmis->setText(core::emisText(rs.Field(QStringLiteral("CampusEmisNumber")).toDouble()));
             cboCollege->setText(rs.Field(QStringLiteral("CollegeName")).toString());
             cboCampus->setText(rs.Field(QStringLiteral("CampusName")).toString());
             cboProvince->setText(rs.Field(QStringLiteral("Province")).toString());
@@ -329,9 +329,9 @@ void frmMainMenu::GetSiteHeader()
         // The menu opens all the same. A connection that did not open has
         // been reported already; any other failure is reported here, so the
         // user learns why the header is empty.
-        const auto& conn = ctx().SurveyConnection;
+        const auto& conn = core::ctx().SurveyConnection;
         if (conn && conn->isOpen())
-            ShowErrorReport(formName(), e.description(), QStringLiteral("GetSiteHeader"), double(e.number()));
+            core::ShowErrorReport(formName(), e.description(), QStringLiteral("GetSiteHeader"), double(e.number()));
     }
 }
 
@@ -370,7 +370,7 @@ void frmMainMenu::cboProvince_Click()
     try {
         const int type = siteType();
         if (type == 0) {
-            ShowUserMessage(QStringLiteral("Please indicate if you are a central office or campus site"));
+            core::ShowUserMessage(QStringLiteral("Please indicate if you are a central office or campus site"));
             return;
         }
         if (!cboProvince->hasChoice())
@@ -402,16 +402,16 @@ void frmMainMenu::cboCampus_Click()
 {
     try {
         if (!cboCollege->hasChoice()) {
-            ShowUserMessage(QStringLiteral("You must select a college before you can select a site"));
+            core::ShowUserMessage(QStringLiteral("You must select a college before you can select a site"));
             return;
         }
         db::Recordset rs;
         rs.Open(QStringLiteral("Select collegeemisnumber, collegename,campusemisnumber,campusname from lst_college "
                                "where campusemisnumber =  ?"),
-                SurveyConnection(), {cboCampus->code()});
+                core::SurveyConnection(), {cboCampus->code()});
         if (!rs.AtEOF()) {
-            txtColEmis->setText(emisText(rs.Field(QStringLiteral("collegeemisnumber")).toDouble()));
-            txtCamEmis->setText(emisText(rs.Field(QStringLiteral("campusemisnumber")).toDouble()));
+            txtColEmis->setText(core::emisText(rs.Field(QStringLiteral("collegeemisnumber")).toDouble()));
+            txtCamEmis->setText(core::emisText(rs.Field(QStringLiteral("campusemisnumber")).toDouble()));
             cmdContinue->setBackColor(Colours::Yellow);
         }
         rs.Close();
@@ -425,23 +425,23 @@ void frmMainMenu::cmdContinue_Click()
         // No site identified yet: there is nothing to take into the survey.
         if (txtCamEmis->text().trimmed().isEmpty())
             return;
-        const double campus = numberOfText(txtCamEmis->text());
+        const double campus = core::numberOfText(txtCamEmis->text());
         db::Recordset rs;
         rs.Open(QStringLiteral("Select * from tbl_Generalinformation where campusemisnumber = ? and surveyyear = ?"),
-                SurveyConnection(), {campus, SurveyYearText});
+                core::SurveyConnection(), {campus, SurveyYearText});
         const bool exists = !rs.AtEOF();
         rs.Close();
         if (exists) {
-            ShowUserMessage(QStringLiteral("The campus or college that you have selected already exists in the "
+            core::ShowUserMessage(QStringLiteral("The campus or college that you have selected already exists in the "
                                            "database. Return to the institution list and select the institution for "
                                            "editing."));
             return;
         }
-        SurveyConnection().Execute(
+        core::SurveyConnection().Execute(
             QStringLiteral("Update tbl_generalinformation set surveyyear = ? where campusemisnumber = ?"),
             {SurveyYearText, campus});
-        auto& c = ctx();
-        c.CollegeEmis = numberOfText(txtColEmis->text());
+        auto& c = core::ctx();
+        c.CollegeEmis = core::numberOfText(txtColEmis->text());
         c.CampusEmis = campus;
         showSiteMenus(true);
         cmdContinue->setBackColor(Colours::ButtonFace);
@@ -453,7 +453,7 @@ void frmMainMenu::cmdContinue_Click()
         // A file that cannot be written (read-only, locked by another
         // program) must not pass as a site taken in: the menu stays as it
         // was and the user is told why.
-        ShowErrorReport(formName(), e, QStringLiteral("Continue"));
+        core::ShowErrorReport(formName(), e, QStringLiteral("Continue"));
     }
 }
 
@@ -467,7 +467,7 @@ void frmMainMenu::openWindow(const QString& form)
 
 void frmMainMenu::openSitePage(const QString& form)
 {
-    const auto& c = ctx();
+    const auto& c = core::ctx();
     if (c.CollegeEmis != 0 && c.CampusEmis != 0)
         openWindow(form);
 }
@@ -481,28 +481,28 @@ void frmMainMenu::PrintCampusSurvey()
 {
     try {
         print::PrinterDialog::ShowPrinter(this);
-        auto& c = ctx();
-        c.CampusEmis = numberOfText(txtCamEmis->text());
-        c.CollegeEmis = numberOfText(txtColEmis->text());
+        auto& c = core::ctx();
+        c.CampusEmis = core::numberOfText(txtCamEmis->text());
+        c.CollegeEmis = core::numberOfText(txtColEmis->text());
         // Each page loads its answers into a hidden instance of its own,
         // prints itself as one job in its own orientation and is dropped.
         for (const QString& page : survey::questionnaire::campusPrint())
             survey::printUnseen(page);
     } catch (const platform::Error& e) {
-        ShowErrorReport(formName(), e.description(), QStringLiteral("Print Routine"), double(e.number()));
+        core::ShowErrorReport(formName(), e.description(), QStringLiteral("Print Routine"), double(e.number()));
     } catch (const std::exception& e) {
-        ShowErrorReport(formName(), QString::fromLocal8Bit(e.what()), QStringLiteral("Print Routine"), 0);
+        core::ShowErrorReport(formName(), QString::fromLocal8Bit(e.what()), QStringLiteral("Print Routine"), 0);
     }
 }
 
 void frmMainMenu::cmdDisclaimer_Click()
 {
-    common::showAbout();
+    core::common::showAbout();
 }
 
 void frmMainMenu::cmdExit_Click()
 {
-    common::exitProgram();
+    core::common::exitProgram();
 }
 
 ORV_REGISTER_FORM(frmMainMenu)

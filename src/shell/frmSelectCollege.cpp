@@ -1,9 +1,9 @@
 #include "shell/frmSelectCollege.h"
 
-#include "shell/CaptureContext.h"
-#include "shell/ShellWidgets.h"
-#include "shell/modExtendedMsgBox.h"
-#include "shell/modGeneral.h"
+#include "core/CaptureContext.h"
+#include "core/CommonWidgets.h"
+#include "core/modExtendedMsgBox.h"
+#include "core/modGeneral.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -44,7 +44,7 @@ frmSelectCollege::frmSelectCollege() : forms::Form(QStringLiteral("frmSelectColl
     Label1 = new QLabel(QStringLiteral("Select a college or campus to add/edit/view data and click on Continue"), this);
     Label2 = new QLabel(QStringLiteral("Click on Add new college or campus to add a site that is not on the list"), this);
     for (QLabel* l : {Label1, Label2})
-        common::styleLabel(l, Colours::DarkRed, true);
+        core::common::styleLabel(l, Colours::DarkRed, true);
 
     gridcollege = new grid::SurveyGrid(collegeLayout(), this);
     Label1->setBuddy(gridcollege);  // the instruction names the list for screen readers
@@ -79,7 +79,7 @@ frmSelectCollege::frmSelectCollege() : forms::Form(QStringLiteral("frmSelectColl
 
 void frmSelectCollege::Form_Load()
 {
-    OpenDatabaseConnection();
+    core::OpenDatabaseConnection();
     GetCollegeList();
 }
 
@@ -90,7 +90,7 @@ void frmSelectCollege::GetCollegeList()
         // SurveyYear is text in this table.
         rs.Open(QStringLiteral("Select collegename, collegeemisnumber, CampusEMISnumber,CampusName,sitetype from "
                                "tbl_Generalinformation where surveyyear = ?"),
-                SurveyConnection(), {QStringLiteral("2013")});
+                core::SurveyConnection(), {QStringLiteral("2013")});
         if (rs.AtEOF()) {
             cmdAdd->setBackColor(Colours::Yellow);
             cmdContinue->setBackColor(Colours::ButtonFace);
@@ -102,15 +102,15 @@ void frmSelectCollege::GetCollegeList()
             const QVariant college = rs.Field(QStringLiteral("CollegeEmisNumber"));
             const QVariant campus = rs.Field(QStringLiteral("CampusEmisNumber"));
             gridcollege->SetText(ColCollegeName, row, rs.Field(QStringLiteral("CollegeName")));
-            gridcollege->SetText(ColCollegeEmis, row, college.isNull() ? QVariant() : QVariant(emisText(college.toDouble())));
+            gridcollege->SetText(ColCollegeEmis, row, college.isNull() ? QVariant() : QVariant(core::emisText(college.toDouble())));
             gridcollege->SetText(ColCampusName, row, rs.Field(QStringLiteral("CampusName")));
-            gridcollege->SetText(ColCampusEmis, row, campus.isNull() ? QVariant() : QVariant(emisText(campus.toDouble())));
+            gridcollege->SetText(ColCampusEmis, row, campus.isNull() ? QVariant() : QVariant(core::emisText(campus.toDouble())));
             gridcollege->SetText(ColSiteType, row,
                                  rs.Field(QStringLiteral("SiteType")).toInt() == 1 ? QStringLiteral("Central Office")
                                                                                    : QStringLiteral("Campus"));
         }
         rs.Close();
-        CloseDatabaseConnection();
+        core::CloseDatabaseConnection();
     } catch (const std::exception&) {
         // The grid keeps the rows filled so far.
     }
@@ -118,7 +118,7 @@ void frmSelectCollege::GetCollegeList()
 
 void frmSelectCollege::openMenu(const QString& mode)
 {
-    ctx().EditMode = mode;
+    core::ctx().EditMode = mode;
     if (forms::showForm(QStringLiteral("frmMainMenu")))
         Unload();
 }
@@ -129,12 +129,12 @@ void frmSelectCollege::cmdContinue_Click()
     const QString college = gridcollege->GetText(ColCollegeEmis, row);
     const QString campus = gridcollege->GetText(ColCampusEmis, row);
     if (college.isEmpty() || campus.isEmpty()) {
-        ShowUserMessage(QStringLiteral("Please select a college or campus to continue"));
+        core::ShowUserMessage(QStringLiteral("Please select a college or campus to continue"));
         return;
     }
-    auto& c = ctx();
-    c.CampusEmis = numberOfText(campus);
-    c.CollegeEmis = numberOfText(college);
+    auto& c = core::ctx();
+    c.CampusEmis = core::numberOfText(campus);
+    c.CollegeEmis = core::numberOfText(college);
     openMenu(QStringLiteral("Edit"));
 }
 
@@ -145,7 +145,7 @@ void frmSelectCollege::cmdAdd_Click()
 
 void frmSelectCollege::cmdExit_Click()
 {
-    common::exitProgram();
+    core::common::exitProgram();
 }
 
 ORV_REGISTER_FORM(frmSelectCollege)

@@ -1,11 +1,11 @@
 #include "shell/frmSelectDatabase.h"
 
 #include "platform/Error.h"
-#include "shell/CaptureContext.h"
-#include "shell/ToolFolder.h"
-#include "shell/ShellWidgets.h"
+#include "core/CaptureContext.h"
+#include "core/ToolFolder.h"
+#include "core/CommonWidgets.h"
 #include "shell/frmDatabase.h"
-#include "shell/modExtendedMsgBox.h"
+#include "core/modExtendedMsgBox.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -53,7 +53,7 @@ frmSelectDatabase::frmSelectDatabase() : forms::Form(QStringLiteral("frmSelectDa
 {
     setWindowTitle(QStringLiteral("ORV Annual Survey 2013 (Dept of Velkin)"));
     setTwipsSize(7440, 7305);
-    common::fixedFrame(this);
+    core::common::fixedFrame(this);
 
     auto wrapped = [this](const QString& text, QWidget* parent) {
         auto* l = new QLabel(text, parent ? parent : this);
@@ -75,7 +75,7 @@ frmSelectDatabase::frmSelectDatabase() : forms::Form(QStringLiteral("frmSelectDa
     chkExisting = new QCheckBox(QStringLiteral("Use an Existing Database"), Frame1);
     chkNew = new QCheckBox(QStringLiteral("Start a New Database "), Frame1);
     Label1 = wrapped(QStringLiteral("Do not start a new database if you have already started a database for 2013"), Frame1);
-    common::styleLabel(Label1, Colours::DarkRed, false);
+    core::common::styleLabel(Label1, Colours::DarkRed, false);
     Frame5 = new QGroupBox(QStringLiteral("Select your 2013 College/ Campus Database"), Frame1);
     lstFiles = new QListWidget(Frame5);
     lstFiles->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -123,7 +123,7 @@ frmSelectDatabase::frmSelectDatabase() : forms::Form(QStringLiteral("frmSelectDa
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(0, 0, 0, 10);
     main->setSpacing(6);
-    main->addWidget(common::makeBanner(this, width(), 56));
+    main->addWidget(core::common::makeBanner(this, width(), 56));
     auto* body = new QVBoxLayout;
     body->setContentsMargins(10, 0, 10, 0);
     body->setSpacing(6);
@@ -156,10 +156,10 @@ void frmSelectDatabase::Form_Load()
 
 void frmSelectDatabase::ListDatabases()
 {
-    const QString folder = dataFolder();
+    const QString folder = core::dataFolder();
     QDir dir(folder);
     if (!dir.exists()) {
-        makeDataFolder();
+        core::makeDataFolder();
         return;
     }
     // Only names ending in ".mdb" exactly (lower case) are survey files. The
@@ -186,7 +186,7 @@ bool frmSelectDatabase::refuseDamaged(db::Connection& conn)
     const QString verdict = conn.QuickCheck();
     if (verdict == QLatin1String("ok"))
         return false;
-    ShowErrorReport(formName(), verdict, QStringLiteral("Database Check"), double(db::ErrorNumber::Damaged));
+    core::ShowErrorReport(formName(), verdict, QStringLiteral("Database Check"), double(db::ErrorNumber::Damaged));
     return true;
 }
 
@@ -195,11 +195,11 @@ bool frmSelectDatabase::IsSurveyDatabase(bool* damaged)
     if (damaged)
         *damaged = false;
     try {
-        OpenDatabaseConnection();
+        core::OpenDatabaseConnection();
         // Checked before anything else reads it, so that no window goes on
         // to save into a file whose pages are damaged.
-        if (refuseDamaged(SurveyConnection())) {
-            CloseDatabaseConnection();
+        if (refuseDamaged(core::SurveyConnection())) {
+            core::CloseDatabaseConnection();
             if (damaged)
                 *damaged = true;
             cmdContinue->setBackColor(Colours::ButtonFace);
@@ -207,7 +207,7 @@ bool frmSelectDatabase::IsSurveyDatabase(bool* damaged)
         }
         // One row proves the table; the rest of it is no business of the probe.
         db::Recordset rs;
-        rs.Open(QStringLiteral("Select * from tbl_SETAAccreditation LIMIT 1"), SurveyConnection());
+        rs.Open(QStringLiteral("Select * from tbl_SETAAccreditation LIMIT 1"), core::SurveyConnection());
         rs.Close();
         return true;
     } catch (const std::exception&) {
@@ -220,7 +220,7 @@ bool frmSelectDatabase::networkFileDamaged(const QString& path)
 {
     db::Connection conn;
     try {
-        conn.Open(path, databasePassword());
+        conn.Open(path, core::databasePassword());
     } catch (const db::DbError&) {
         return false;
     }
@@ -234,9 +234,9 @@ bool frmSelectDatabase::GetListedDatabase()
     const QList<QListWidgetItem*> picked = lstFiles->selectedItems();
     if (picked.isEmpty())
         return false;
-    auto& c = ctx();
+    auto& c = core::ctx();
     c.DatabaseName = picked.front()->text();
-    c.DatabasePath = dataFolder() + QLatin1Char('/') + c.DatabaseName + QLatin1String(SurveySuffix);
+    c.DatabasePath = core::dataFolder() + QLatin1Char('/') + c.DatabaseName + QLatin1String(SurveySuffix);
     return !c.DatabaseName.isEmpty();
 }
 
@@ -262,7 +262,7 @@ void frmSelectDatabase::chkExisting_Click(bool ticked)
     takeChoice(chkExisting);
     lstFiles->setEnabled(true);
     if (lstFiles->count() == 0) {
-        ShowUserMessage(QStringLiteral("You have no existing databases on this computer."));
+        core::ShowUserMessage(QStringLiteral("You have no existing databases on this computer."));
         chkExisting->setChecked(false);
     }
 }
@@ -290,7 +290,7 @@ void frmSelectDatabase::lstFiles_Click(int row)
     Frame5->setPalette(pal);
     cmdContinue->setBackColor(Colours::Yellow);
     cmdContinue->setFocus();
-    ctx().ChosenDatabaseName = lstFiles->item(row)->text();
+    core::ctx().ChosenDatabaseName = lstFiles->item(row)->text();
 }
 
 void frmSelectDatabase::cmdBrowse_Click()
@@ -299,13 +299,13 @@ void frmSelectDatabase::cmdBrowse_Click()
         const QString filter = QLatin1String(FileFilter);
         const QString file = fileDialogHook ? fileDialogHook(filter)
                                             : QFileDialog::getOpenFileName(this, QString(), QString(), filter);
-        auto& c = ctx();
+        auto& c = core::ctx();
         c.DatabasePath = file;
         txtpath->setText(file);
         bool damaged = false;
         if (!txtpath->text().isEmpty() && !IsSurveyDatabase(&damaged)) {
             if (!damaged)
-                ShowUserMessage(QStringLiteral("The database you have selected is not the correct database."));
+                core::ShowUserMessage(QStringLiteral("The database you have selected is not the correct database."));
             txtpath->clear();
             c.DatabasePath.clear();
         }
@@ -319,13 +319,13 @@ void frmSelectDatabase::cmdContinue_Click()
     try {
         continueSteps();
     } catch (const std::exception& e) {
-        ShowErrorReport(formName(), e, QStringLiteral("Continue"));
+        core::ShowErrorReport(formName(), e, QStringLiteral("Continue"));
     }
 }
 
 void frmSelectDatabase::continueSteps()
 {
-    auto& c = ctx();
+    auto& c = core::ctx();
     if (chkNew->isChecked()) {
         QPointer<frmSelectDatabase> self(this);
         Hide();
@@ -343,7 +343,7 @@ void frmSelectDatabase::continueSteps()
     } else if (chkExisting->isChecked()) {
         if (!GetListedDatabase()) {
             if (txtpath->text().isEmpty()) {
-                ShowUserMessage(QStringLiteral("Please select a database."));
+                core::ShowUserMessage(QStringLiteral("Please select a database."));
                 return;
             }
             c.DatabasePath = txtpath->text();
@@ -352,7 +352,7 @@ void frmSelectDatabase::continueSteps()
         bool damaged = false;
         if (!IsSurveyDatabase(&damaged)) {
             if (!damaged)
-                ShowUserMessage(
+                core::ShowUserMessage(
                     QStringLiteral("The database you have selected is not an ORV database or it no longer exists."));
             c.DatabasePath.clear();
             return;
@@ -368,7 +368,7 @@ void frmSelectDatabase::continueSteps()
     if (c.DatabasePath.isEmpty()) {
         if (isHidden())
             Show();
-        ShowUserMessage(QStringLiteral("Please select a database to continue."));
+        core::ShowUserMessage(QStringLiteral("Please select a database to continue."));
         return;
     }
     SaveRegistry();
@@ -378,12 +378,12 @@ void frmSelectDatabase::continueSteps()
 
 void frmSelectDatabase::cmdAbout_Click()
 {
-    common::showAbout();
+    core::common::showAbout();
 }
 
 void frmSelectDatabase::cmdExit_Click()
 {
-    common::exitProgram();
+    core::common::exitProgram();
 }
 
 ORV_REGISTER_FORM(frmSelectDatabase)

@@ -1,7 +1,7 @@
 #include "survey/ControlTotal.h"
 
 #include "platform/Numbers.h"
-#include "shell/modGeneral.h"
+#include "core/modGeneral.h"
 
 #include <cmath>
 
@@ -13,12 +13,12 @@ const QString ControlTotalLegend = QStringLiteral(
 
 std::function<double()> ControlTotalSpec::registration(int typeCD)
 {
-    return [typeCD] { return double(shell::GetRegistrationTotal(std::int16_t(typeCD))); };
+    return [typeCD] { return double(core::GetRegistrationTotal(std::int16_t(typeCD))); };
 }
 
 std::function<double()> ControlTotalSpec::enrolment()
 {
-    return [] { return double(shell::GetEnrolmentTotal()); };
+    return [] { return double(core::GetEnrolmentTotal()); };
 }
 
 ControlTotal::ControlTotal(ControlTotalSpec declared, QLabel* label, QLineEdit* box)

@@ -2,7 +2,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/db/Recordset.h"
-#include "shell/modExtendedMsgBox.h"
+#include "core/modExtendedMsgBox.h"
 
 #include <unordered_map>
 
@@ -288,7 +288,7 @@ void GridTable::loadPacked(const std::vector<QVariantMap>& records) const
         overflow_(shown, stored);
         return;
     }
-    shell::ShowUserMessage(QStringLiteral("This page has room for %1 of the %2 entries stored for this site. The "
+    core::ShowUserMessage(QStringLiteral("This page has room for %1 of the %2 entries stored for this site. The "
                                           "other %3 stay stored as they are and are kept when you save.")
                                .arg(shown)
                                .arg(stored)

@@ -1,6 +1,6 @@
 #include "survey/HeadcountGrid.h"
 
-#include "shell/CodeLists.h"
+#include "core/CodeLists.h"
 #include "survey/SurveyPage.h"
 
 namespace survey {
@@ -76,13 +76,13 @@ grid::GridLayoutBuilder headcountGrid(const HeadcountGridSpec& s)
     b.text(2, 1, s.number).merge(2, 1, 2, 3);
     b.text(3, 1, s.heading).merge(3, 1, cols, 1);
     b.text(3, 2, s.rowsHeading).merge(3, 2, 3, 3);
-    for (const auto& group : shell::codes::PopulationGroupCode) {
-        const int c = column(group.code, shell::codes::Male);
+    for (const auto& group : core::codes::PopulationGroupCode) {
+        const int c = column(group.code, core::codes::Male);
         b.text(c, 2, QString::fromLatin1(group.label)).merge(c, 2, c + 1, 2);
     }
     for (int c = FirstCol; c <= cols; ++c)
         if (c <= LastCol || s.genderTotals)
-            b.text(c, 3, QString::fromLatin1(shell::codes::GenderCode[gender(c) - 1].label));
+            b.text(c, 3, QString::fromLatin1(core::codes::GenderCode[gender(c) - 1].label));
     b.text(TotalCol, 2, s.totalHeading);
     if (s.genderTotals)
         b.merge(TotalCol, 2, TotalCol + 1, 2);

@@ -1,13 +1,13 @@
 #include "survey/Keys.h"
 
 #include "platform/db/DbError.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 
 namespace survey {
 
 SiteKey SiteKey::current()
 {
-    const auto& c = shell::ctx();
+    const auto& c = core::ctx();
     return {c.CollegeEmis, c.CampusEmis, c.ActiveSurveyYear};
 }
 

@@ -1,7 +1,7 @@
 #include "survey/StaffPage.h"
 
-#include "shell/CaptureContext.h"
-#include "shell/modGeneral.h"
+#include "core/CaptureContext.h"
+#include "core/modGeneral.h"
 #include "survey/Questionnaire.h"
 
 namespace survey {
@@ -41,7 +41,7 @@ Leave StaffPage::toStaffPage(const QString& window, bool asks)
 std::function<QString()> StaffPage::staffHeadingLine(const QString& emisLabel) const
 {
     return [this, emisLabel] {
-        return emisLabel + shell::emisText(shell::ctx().CampusEmis) + QStringLiteral(" Staff ID: ") + educatorId_;
+        return emisLabel + core::emisText(core::ctx().CampusEmis) + QStringLiteral(" Staff ID: ") + educatorId_;
     };
 }
 
@@ -49,7 +49,7 @@ bool StaffPage::setEducatorId(const QString& key)
 {
     if (key == educatorId_)
         return true;
-    if (!shell::MayLeaveUnsaved(cmdSave))
+    if (!core::MayLeaveUnsaved(cmdSave))
         return false;
     resetToDesign();
     educatorId_ = key;
@@ -61,7 +61,7 @@ Keys StaffPage::keys() const { return Keys::current().with(StaffColumn, educator
 
 QString StaffPage::caption() const
 {
-    return shell::PageCaption(pageTitle()) + QStringLiteral("-  ID number: ") + educatorId_;
+    return core::PageCaption(pageTitle()) + QStringLiteral("-  ID number: ") + educatorId_;
 }
 
 GridTable& StaffPage::addTable(GridTable table)

@@ -2,9 +2,9 @@
 
 #include "platform/messages/MessageBox.h"
 #include "platform/print/Printer.h"
-#include "shell/CaptureContext.h"
-#include "shell/modExtendedMsgBox.h"
-#include "shell/modGeneral.h"
+#include "core/CaptureContext.h"
+#include "core/modExtendedMsgBox.h"
+#include "core/modGeneral.h"
 #include "survey/Questionnaire.h"
 
 #include <QHBoxLayout>
@@ -67,13 +67,13 @@ void SurveyPage::Form_Load()
     if (spec_.captionAtLoad)
         setWindowTitle(caption());
     if (spec_.connection == OpensConnection::AtLoad)
-        shell::OpenDatabaseConnection();
+        core::OpenDatabaseConnection();
 }
 
 void SurveyPage::activationSteps()
 {
     if (spec_.connection == OpensConnection::AtActivation)
-        shell::OpenDatabaseConnection();
+        core::OpenDatabaseConnection();
     if (firstCell_) {
         auto [g, col, row] = *firstCell_;
         placeCursor(g, col, row);
@@ -90,7 +90,7 @@ void SurveyPage::Form_Activate()
     // A window that stayed loaded must not carry one site's (or one staff
     // member's) answers into another's: the load only writes cells that
     // have rows, so the grids start again from design.
-    const std::pair<QString, db::Params> now{shell::ctx().DatabasePath, keys().values()};
+    const std::pair<QString, db::Params> now{core::ctx().DatabasePath, keys().values()};
     if (shown_ && *shown_ != now)
         resetToDesign();
     shown_ = now;
@@ -114,15 +114,15 @@ void SurveyPage::activateUnseen()
     afterActivate();
 }
 
-QString SurveyPage::caption() const { return shell::PageCaption(spec_.pageTitle); }
+QString SurveyPage::caption() const { return core::PageCaption(spec_.pageTitle); }
 
-bool SurveyPage::Form_QueryUnload() { return shell::MayLeaveUnsaved(cmdSave); }
+bool SurveyPage::Form_QueryUnload() { return core::MayLeaveUnsaved(cmdSave); }
 
 void SurveyPage::GetPage()
 {
     if (tables_.empty())
         return;
-    auto& conn = shell::SurveyConnection();
+    auto& conn = core::SurveyConnection();
     const Keys k = keys();
     for (const GridTable& t : tables_)
         t.load(conn, k);
@@ -132,7 +132,7 @@ void SurveyPage::SavePage()
 {
     if (tables_.empty())
         return;
-    auto& conn = shell::SurveyConnection();
+    auto& conn = core::SurveyConnection();
     const Keys k = keys();
     for (const GridTable& t : tables_)
         t.save(conn, k);
@@ -199,10 +199,10 @@ bool SurveyPage::isUnsaved() const { return cmdSave && cmdSave->isYellow(); }
 
 db::Connection& openConnection()
 {
-    auto& c = shell::ctx();
+    auto& c = core::ctx();
     if (!c.SurveyConnection || !c.SurveyConnection->isOpen() || c.SurveyConnection->path() != c.DatabasePath)
-        shell::OpenDatabaseConnection();
-    return shell::SurveyConnection();
+        core::OpenDatabaseConnection();
+    return core::SurveyConnection();
 }
 
 bool trapErrors(const QString& location, const QString& procedure, const std::function<void()>& body)
@@ -211,9 +211,9 @@ bool trapErrors(const QString& location, const QString& procedure, const std::fu
         body();
         return true;
     } catch (const platform::Error& e) {
-        shell::ShowErrorReport(location, e.description(), procedure, double(e.number()));
+        core::ShowErrorReport(location, e.description(), procedure, double(e.number()));
     } catch (const std::exception& e) {
-        shell::ShowErrorReport(location, QString::fromLocal8Bit(e.what()), procedure, 0);
+        core::ShowErrorReport(location, QString::fromLocal8Bit(e.what()), procedure, 0);
     }
     return false;
 }
@@ -249,7 +249,7 @@ bool SurveyPage::storePage()
     // One transaction: a failing statement leaves the stored rows as they
     // were, and the mark stays until a save has gone through.
     const bool saved = trap(spec_.saveProcedure, [this] {
-        db::Transaction t(shell::SurveyConnection());
+        db::Transaction t(core::SurveyConnection());
         SavePage();
         t.Commit();
     });
@@ -277,8 +277,8 @@ bool SurveyPage::leave(const Leave& where)
         return false;
     const Leave to = where;  // leaving destroys this window
     if (to.asks) {
-        const bool mayGo = to.question.isEmpty() ? shell::MayLeaveUnsaved(cmdSave)
-                                                 : !isUnsaved() || shell::AskUserQuestion(to.question);
+        const bool mayGo = to.question.isEmpty() ? core::MayLeaveUnsaved(cmdSave)
+                                                 : !isUnsaved() || core::AskUserQuestion(to.question);
         if (!mayGo)
             return false;
     }
@@ -289,7 +289,7 @@ bool SurveyPage::leave(const Leave& where)
     }
     Unload();
     if (to.toMenu)
-        shell::ctx().EditMode = QStringLiteral("Edit");
+        core::ctx().EditMode = QStringLiteral("Edit");
     forms::showForm(to.target);
     return true;
 }
@@ -396,7 +396,7 @@ void SurveyPage::Printpage()
 {
     printJob([this] {
         const QString first = print_.firstLine ? print_.firstLine()
-                                               : print_.emisLabel + shell::emisText(shell::ctx().CampusEmis);
+                                               : print_.emisLabel + core::emisText(core::ctx().CampusEmis);
         printHeadingLines(first, print_.title, print_.firstLineX);
         for (const PrintedGrid& g : print_.grids)
             drawGrid(g.grid, g.left, g.top);
@@ -405,7 +405,7 @@ void SurveyPage::Printpage()
 
 void SurveyPage::printHeading(const QString& emisLabel, const QString& title)
 {
-    printHeadingLines(emisLabel + shell::emisText(shell::ctx().CampusEmis), title, 500);
+    printHeadingLines(emisLabel + core::emisText(core::ctx().CampusEmis), title, 500);
 }
 
 void headingFont(double x, double y)

@@ -4,7 +4,7 @@
 // a failing page ends the run with the menu's report.
 #include "support/TestSupport.h"
 
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "shell/frmMainMenu.h"
 #include "survey/Questionnaire.h"
 
@@ -21,7 +21,7 @@ protected:
     double College = 0, Campus = 0;
     shell::frmMainMenu* menu()
     {
-        shell::ctx().EditMode = "Edit";
+        core::ctx().EditMode = "Edit";
         auto* m = forms::form<shell::frmMainMenu>("frmMainMenu");
         m->Show();
         return m;
@@ -54,8 +54,8 @@ TEST_F(CampusPrint, EveryPageIsAJobOfItsOwnInOrderForTheSiteInTheMenu)
                          "values (?, ?, 2013, 4, 2, 1, 4711)",
                          {College, Campus});
     auto* m = menu();
-    ASSERT_EQ(m->txtCamEmis->text(), shell::emisText(Campus));
-    shell::ctx().CampusEmis = 1;  // the boxes name the site, not what the context last held
+    ASSERT_EQ(m->txtCamEmis->text(), core::emisText(Campus));
+    core::ctx().CampusEmis = 1;  // the boxes name the site, not what the context last held
     m->cmdPrintSurvey->click();
     EXPECT_EQ(print::PrinterDialog::timesShown(), 1);
     const std::vector<QString> pages = builtPages();
@@ -64,7 +64,7 @@ TEST_F(CampusPrint, EveryPageIsAJobOfItsOwnInOrderForTheSiteInTheMenu)
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const QStringList l = lines(printed->jobs[i]);
         ASSERT_FALSE(l.isEmpty()) << pages[i].toStdString();
-        EXPECT_TRUE(l.first().endsWith(shell::emisText(Campus))) << pages[i].toStdString();
+        EXPECT_TRUE(l.first().endsWith(core::emisText(Campus))) << pages[i].toStdString();
         for (const auto& sheet : printed->jobs[i].sheets)
             for (const auto& it : sheet.items)
                 registrations = registrations || (pages[i] == "frmPage3" && it.texts.contains("4711"));

@@ -7,7 +7,7 @@
 
 #include "institution/frmPage3.h"
 #include "platform/db/FaultVfs.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 
 #include <algorithm>
 #include <sys/wait.h>
@@ -54,8 +54,8 @@ protected:
     // types the entries.
     institution::frmPage3* openAndType(const QString& path, const Entry* entries, std::size_t count)
     {
-        shell::resetContext();
-        auto& c = shell::ctx();
+        core::resetContext();
+        auto& c = core::ctx();
         c.DatabasePath = path;
         c.CollegeEmis = college;
         c.CampusEmis = campus;
@@ -71,7 +71,7 @@ protected:
     {
         page->cmdSave->click();
         forms::Registry::instance().unloadAll();
-        shell::resetContext();
+        core::resetContext();
     }
 
     double college = 0, campus = 0;

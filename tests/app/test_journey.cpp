@@ -9,7 +9,7 @@
 #include "institution/frmPage3.h"
 #include "institution/frmPage4.h"
 #include "institution/frmStudentTotal.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "shell/frmDatabase.h"
 #include "shell/frmMainMenu.h"
 #include "shell/frmSelectCollege.h"
@@ -66,8 +66,8 @@ TEST_F(Journey, ANewSurveyFromStartUpToSectionTwoSavedAndPrinted)
     choose(menu->cboCollege, site.collegeName);
     choose(menu->cboCampus, site.campusName);
     menu->cmdContinue->click();
-    EXPECT_EQ(shell::ctx().CampusEmis, site.campus);
-    EXPECT_EQ(shell::ctx().ActiveSurveyYear, 2013);
+    EXPECT_EQ(core::ctx().CampusEmis, site.campus);
+    EXPECT_EQ(core::ctx().ActiveSurveyYear, 2013);
 
     // General Information.
     menu->cmdGeneral->click();
@@ -116,7 +116,7 @@ TEST_F(Journey, ANewSurveyFromStartUpToSectionTwoSavedAndPrinted)
     registrations->cmdPrintPage->click();
     registrations->cmdMenu->click();
     EXPECT_NE(shownForm<shell::frmMainMenu>("frmMainMenu"), nullptr);
-    EXPECT_EQ(shell::ctx().EditMode, "Edit");
+    EXPECT_EQ(core::ctx().EditMode, "Edit");
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
 
     // What the survey file holds now.
@@ -143,7 +143,7 @@ TEST_F(Journey, ANewSurveyFromStartUpToSectionTwoSavedAndPrinted)
     p.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(p.waitForFinished(10000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_TRUE(text.contains("Campus EMIS NUMBER: " + shell::emisText(site.campus))) << text.toStdString();
+    EXPECT_TRUE(text.contains("Campus EMIS NUMBER: " + core::emisText(site.campus))) << text.toStdString();
     EXPECT_TRUE(text.contains("Student Registration"));
     EXPECT_TRUE(text.contains("31"));
 
@@ -153,5 +153,5 @@ TEST_F(Journey, ANewSurveyFromStartUpToSectionTwoSavedAndPrinted)
     menu->cmdList->click();
     sites = shownForm<shell::frmSelectCollege>("frmSelectCollege");
     ASSERT_NE(sites, nullptr);
-    EXPECT_EQ(sites->gridcollege->GetText(4, 1), shell::emisText(site.campus));
+    EXPECT_EQ(sites->gridcollege->GetText(4, 1), core::emisText(site.campus));
 }

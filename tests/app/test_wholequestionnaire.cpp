@@ -22,7 +22,7 @@
 #include "learners_programme/NcvProgrammePage.h"
 #include "learners_programme/frmPage5.h"
 #include "learners_programme/frmPage6_1.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "shell/frmMainMenu.h"
 #include "survey/Questionnaire.h"
 #include "survey/SurveyPage.h"
@@ -164,7 +164,7 @@ TEST_F(WholeQuestionnaire, ASiteFilledInOnEveryPagePrintsItsCampusSurveyAndAnoth
     QTemporaryDir out;
     const QString first = out.path() + "/campus.pdf";
     print::printer().setBackend(print::makePdfBackend(first));
-    shell::ctx().EditMode = "Edit";
+    core::ctx().EditMode = "Edit";
     auto* menu = forms::form<shell::frmMainMenu>("frmMainMenu");
     menu->Show();
     menu->cmdPrintSurvey->click();
@@ -176,7 +176,7 @@ TEST_F(WholeQuestionnaire, ASiteFilledInOnEveryPagePrintsItsCampusSurveyAndAnoth
         SCOPED_TRACE(a.form);
         const auto [sheets, text] = testsupport::readPdf(jobs[i]);
         EXPECT_EQ(sheets, 1);
-        EXPECT_TRUE(text.contains("EMIS NUMBER: " + shell::emisText(Campus))) << text.left(200).toStdString();
+        EXPECT_TRUE(text.contains("EMIS NUMBER: " + core::emisText(Campus))) << text.left(200).toStdString();
         EXPECT_TRUE(text.contains(QString::fromLatin1(a.title)));
         EXPECT_TRUE(text.contains(QString::fromLatin1(a.value))) << "the typed answer is printed";
         const QSizeF size = testsupport::pdfPageSize(jobs[i]);
@@ -185,7 +185,7 @@ TEST_F(WholeQuestionnaire, ASiteFilledInOnEveryPagePrintsItsCampusSurveyAndAnoth
     menu->Unload();
 
     // Another site: every page shows its design state, nothing of the first.
-    shell::ctx().CampusEmis = Campus + 1;
+    core::ctx().CampusEmis = Campus + 1;
     for (const Answered& a : answered()) {
         SCOPED_TRACE(a.form);
         forms::Form* f = show(a.form);
@@ -197,7 +197,7 @@ TEST_F(WholeQuestionnaire, ASiteFilledInOnEveryPagePrintsItsCampusSurveyAndAnoth
 
 TEST_F(WholeQuestionnaire, NextLeadsFromGeneralInformationToThePersonnelListAndPreviousLeadsBack)
 {
-    const QString caption = " ORV ANNUAL Survey -  Emis Number : " + shell::emisText(Campus);
+    const QString caption = " ORV ANNUAL Survey -  Emis Number : " + core::emisText(Campus);
     const auto captionOf = [&](const QString& form) -> QString {
         if (form == "frmHostels")
             return "Hostel Accommodation";

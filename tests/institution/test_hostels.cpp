@@ -8,7 +8,7 @@
 #include "institution/frmHostels.h"
 #include "survey/PrintUnseen.h"
 #include "platform/forms/Form.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 
 #include <QHeaderView>
 #include <QTemporaryDir>
@@ -443,7 +443,7 @@ TEST_F(HostelsTest, EveryWayOutAsksBeforeUnsavedDetailsGo)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         boxes.shown.clear();
-        shell::ctx().EditMode = "Add";
+        core::ctx().EditMode = "Add";
         forms::Registry::instance().unload("frmPage2");
         auto* p = open();
         type(p->gridGeneralInfo, 4, 7, "x");
@@ -458,7 +458,7 @@ TEST_F(HostelsTest, EveryWayOutAsksBeforeUnsavedDetailsGo)
         if (std::string(c.target) == "frmPage2")
             EXPECT_TRUE(forms::Registry::instance().isLoaded("frmPage2"));
         if (std::string(c.target) == "frmMainMenu")
-            EXPECT_EQ(shell::ctx().EditMode, "Edit");
+            EXPECT_EQ(core::ctx().EditMode, "Edit");
     }
     auto* p = open();
     type(p->gridGeneralInfo, 4, 7, "x");
@@ -487,7 +487,7 @@ TEST_F(HostelsTest, PrintShowsTheListUnderItsHeading)
             grids.push_back(item);
     }
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines[0], " EMIS NUMBER: " + shell::emisText(site.second));
+    EXPECT_EQ(lines[0], " EMIS NUMBER: " + core::emisText(site.second));
     EXPECT_TRUE(lines.contains(" Hostel and SETA Information"));
     ASSERT_EQ(grids.size(), 1u);
     EXPECT_EQ(grids[0].rect.left(), 600);

@@ -7,8 +7,8 @@
 #include "institution/frmPage2.h"
 #include "survey/PrintUnseen.h"
 #include "platform/forms/Form.h"
-#include "shell/CaptureContext.h"
-#include "shell/modGeneral.h"
+#include "core/CaptureContext.h"
+#include "core/modGeneral.h"
 
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -212,7 +212,7 @@ TEST_F(Page2Test, SetaRowsCarry2013AndOtherSitesKeepTheirRows)
     testsupport::execute(dbPath, "insert into tbl_SETAAccreditation(CollegeEmisNumber,CampusEmisNumber,SurveyYear,"
                                  "SETAID) values (?,?,2013,5)",
                          {other.first, other.second});
-    shell::ctx().ActiveSurveyYear = 2014;
+    core::ctx().ActiveSurveyYear = 2014;
     auto* p = open();
     fillRequired(p);
     p->cmdSave->click();
@@ -226,9 +226,9 @@ TEST_F(Page2Test, SiteIdentificationIsLoadedButNeverWritten)
     setRegister("CampusName", "Central Campus");
     const QVariantMap before = registerRow();
     auto* p = open();
-    EXPECT_EQ(p->windowTitle(), shell::PageCaption("General Information"));
-    EXPECT_EQ(p->gridPage2_1->GetText(5, 1), shell::emisText(site.first));
-    EXPECT_EQ(p->gridPage2_1->GetText(10, 1), shell::emisText(site.second));
+    EXPECT_EQ(p->windowTitle(), core::PageCaption("General Information"));
+    EXPECT_EQ(p->gridPage2_1->GetText(5, 1), core::emisText(site.first));
+    EXPECT_EQ(p->gridPage2_1->GetText(10, 1), core::emisText(site.second));
     EXPECT_EQ(p->gridPage2_1->GetText(5, 4), before.value("CollegeName").toString());
     EXPECT_EQ(p->gridPage2_1->GetText(5, 5), "Central Campus");
     EXPECT_EQ(p->gridPage2_1->GetText(11, 3), before.value("SiteType").toString());
@@ -248,7 +248,7 @@ TEST_F(Page2Test, SiteIdentificationIsLoadedButNeverWritten)
 TEST_F(Page2Test, EmptyCampusNameShowsTheChosenDatabaseName)
 {
     setRegister("CampusName", QVariant());
-    shell::ctx().ChosenDatabaseName = "Boland Survey";
+    core::ctx().ChosenDatabaseName = "Boland Survey";
     EXPECT_EQ(open()->gridPage2_1->GetText(5, 5), "Boland Survey");
 }
 
@@ -406,7 +406,7 @@ TEST_F(Page2Test, SiteWithoutRegisterRowIsReportedAndNothingIsStored)
                          {site.first, site.second});
     testsupport::execute(dbPath, "delete from tbl_GeneralInformation where CampusEmisNumber = ?", {site.second});
     auto* p = open();
-    EXPECT_EQ(p->gridPage2_1->GetText(10, 1), shell::emisText(site.second));
+    EXPECT_EQ(p->gridPage2_1->GetText(10, 1), core::emisText(site.second));
     fillRequired(p);
     p->cmdSave->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -440,7 +440,7 @@ TEST_F(Page2Test, FailingLoadIsReportedAndTheActivationGoesOn)
     errorReportsExpected = true;
     setRegister("Manager", "Dr A van der Merwe");
     setRegister("CampusName", QVariant());
-    shell::ctx().ChosenDatabaseName = "Boland Survey";
+    core::ctx().ChosenDatabaseName = "Boland Survey";
     testsupport::execute(dbPath, "alter table tbl_SETAAccreditation rename to tbl_Gone");
     auto* p = open();
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -448,7 +448,7 @@ TEST_F(Page2Test, FailingLoadIsReportedAndTheActivationGoesOn)
     EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: GetPage Routine"));
     EXPECT_EQ(p->gridGeneralInfo->GetText(4, 17), "Dr A van der Merwe") << "the register row came before the fault";
     EXPECT_EQ(p->gridPage2_1->GetText(5, 5), "Boland Survey");
-    EXPECT_EQ(p->gridPage2_1->GetText(10, 1), shell::emisText(site.second));
+    EXPECT_EQ(p->gridPage2_1->GetText(10, 1), core::emisText(site.second));
     EXPECT_FALSE(p->cmdSave->isYellow());
 }
 
@@ -556,12 +556,12 @@ TEST_F(Page2Test, NavigationAsksOnlyWhenUnsaved)
     ASSERT_NE(hostels, nullptr);
     EXPECT_TRUE(hostels->isVisible());
 
-    shell::ctx().EditMode = "Add";
+    core::ctx().EditMode = "Add";
     auto* q = open();
     q->cmdPrevious->click();
     EXPECT_EQ(boxes.shown.size(), 2u) << "a page without changes leaves without asking";
     EXPECT_FALSE(forms::Registry::instance().isLoaded("frmPage2"));
-    EXPECT_EQ(shell::ctx().EditMode, "Edit");
+    EXPECT_EQ(core::ctx().EditMode, "Edit");
 }
 
 TEST_F(Page2Test, PrintDrawsHeadingAndFourGridsInPortrait)
@@ -582,7 +582,7 @@ TEST_F(Page2Test, PrintDrawsHeadingAndFourGridsInPortrait)
             grids.push_back(item.rect);
     }
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[0].text, " EMIS NUMBER: " + shell::emisText(site.second));
+    EXPECT_EQ(lines[0].text, " EMIS NUMBER: " + core::emisText(site.second));
     EXPECT_EQ(lines[0].x, 500);
     EXPECT_EQ(lines[0].y, 130);
     EXPECT_TRUE(lines[0].bold);
@@ -610,7 +610,7 @@ TEST_F(Page2Test, PrintedUnseenItShowsTheStoredAnswersAndIsDroppedAfterwards)
     for (const auto& it : printed->jobs[0].sheets[0].items)
         texts += it.kind == print::RecordingBackend::Item::Grid ? it.texts : QStringList{it.run.text};
     EXPECT_TRUE(texts.contains("Unseen Principal"));
-    EXPECT_TRUE(texts.contains(" EMIS NUMBER: " + shell::emisText(site.second)));
+    EXPECT_TRUE(texts.contains(" EMIS NUMBER: " + core::emisText(site.second)));
 }
 
 TEST_F(Page2Test, PrintToPdfFitsOneSheet)

@@ -2,7 +2,7 @@
 // the empty save, and the control totals it feeds.
 #include "support/TestSupport.h"
 #include "institution/frmPage3.h"
-#include "shell/modGeneral.h"
+#include "core/modGeneral.h"
 #include "support/PageTest.h"
 
 namespace {
@@ -82,7 +82,7 @@ TEST_F(Page3, RowTotalsFollowTypingAndIncludeLockedCellsFilledByTheLoad)
     ASSERT_TRUE(g->typeText(8, 3, "1"));
     page->cmdSave->click();
     EXPECT_EQ(rows("select * from tbl_StudentRegistration where ProgrammeDurationTypeCD = 1").size(), 1u);
-    EXPECT_EQ(shell::GetRegistrationTotal(1), 112);
+    EXPECT_EQ(core::GetRegistrationTotal(1), 112);
 }
 
 TEST_F(Page3, AnEmptyGridSavedDeletesTheSitesRows)
@@ -90,11 +90,11 @@ TEST_F(Page3, AnEmptyGridSavedDeletesTheSitesRows)
     ASSERT_TRUE(g->typeText(4, 15, "10"));
     ASSERT_TRUE(g->typeText(4, 16, "20"));
     page->cmdSave->click();
-    EXPECT_EQ(shell::GetRegistrationTotal(9), 30);
+    EXPECT_EQ(core::GetRegistrationTotal(9), 30);
     g->ClearRange(4, 3, 10, 30);
     page->cmdSave->click();
     EXPECT_TRUE(rows("select * from tbl_StudentRegistration").empty());
-    EXPECT_EQ(shell::GetRegistrationTotal(9), 0);
+    EXPECT_EQ(core::GetRegistrationTotal(9), 0);
 }
 
 } // namespace

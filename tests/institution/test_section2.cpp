@@ -105,7 +105,7 @@ TEST_F(MenuToPages, EverySectionTwoButtonOpensItsPage)
 {
     const auto& pages = shell::frmMainMenu::learnerPages();
     for (const QString form : {"frmPage4", "frmStudentTotal", "frmPage3"}) {
-        shell::ctx().EditMode = "Edit";
+        core::ctx().EditMode = "Edit";
         auto* menu = forms::form<shell::frmMainMenu>("frmMainMenu");
         ASSERT_NE(menu, nullptr);
         menu->Show();

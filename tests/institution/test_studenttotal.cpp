@@ -2,7 +2,7 @@
 // two orders of programme types and the control total of Annexure A.
 #include "support/TestSupport.h"
 #include "institution/frmStudentTotal.h"
-#include "shell/modGeneral.h"
+#include "core/modGeneral.h"
 #include "support/PageTest.h"
 
 namespace {
@@ -17,10 +17,10 @@ TEST_F(StudentTotal, NegativeCountsAreStoredAndCountInTheTotals)
     auto* g = page->gridEnrolment;
     pagetest::typeInto(g, {{3, 4, "-5"}, {12, 4, "20"}, {4, 5, "7"}});
     pagetest::expectTexts(g, {{13, 4, "15"}, {13, 5, "7"}});
-    EXPECT_EQ(shell::GetEnrolmentTotal(), 0) << "the control total follows only stored rows";
+    EXPECT_EQ(core::GetEnrolmentTotal(), 0) << "the control total follows only stored rows";
     page->cmdSave->click();
     EXPECT_EQ(rows("select * from tbl_StudentEnrolment where Quantity = -5").size(), 1u);
-    EXPECT_EQ(shell::GetEnrolmentTotal(), 22);
+    EXPECT_EQ(core::GetEnrolmentTotal(), 22);
 }
 
 TEST_F(StudentTotal, OccupationalQualificationsIsTypeThreeInBothTables)

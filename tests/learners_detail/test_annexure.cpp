@@ -6,7 +6,7 @@
 #include "support/PageTest.h"
 
 #include "learners_detail/frmAnnexure.h"
-#include "shell/CodeLists.h"
+#include "core/CodeLists.h"
 
 namespace pagetest {
 namespace {
@@ -97,7 +97,7 @@ TEST_P(EachAnnexurePage, ShowsItsNationalitiesDownColumnOneThenColumnFourAsDesig
             labels << g->GetText(c, r);
     QStringList expected;
     for (int code = tc.first; code <= tc.last; ++code)
-        expected << shell::codes::NationalityLabels[code - 1];
+        expected << core::codes::NationalityLabels[code - 1];
     EXPECT_EQ(labels, expected);
     for (int r = 4; r <= lastLabel; ++r) {
         EXPECT_EQ(p->codeOfCell(2, r), tc.first + r - 4);
@@ -263,13 +263,13 @@ TEST_F(AnnexureTest, TheRoadsInAndOut)
         {"frmAnnexure4", &frmAnnexure::cmdNext, "frmSelectEducator", "Add"},
     };
     for (const Road& road : roads) {
-        shell::ctx().EditMode = "Add";
+        core::ctx().EditMode = "Add";
         auto* from = forms::form<survey::SurveyPage>(road.from);
         from->Show();
         (road.button ? static_cast<frmAnnexure*>(from)->*road.button : from->cmdNext)->click();
         EXPECT_FALSE(forms::Registry::instance().isLoaded(road.from)) << road.from << " to " << road.to;
         EXPECT_TRUE(forms::Registry::instance().isLoaded(road.to)) << road.from << " to " << road.to;
-        EXPECT_EQ(shell::ctx().EditMode, road.editMode) << road.from << " to " << road.to;
+        EXPECT_EQ(core::ctx().EditMode, road.editMode) << road.from << " to " << road.to;
         forms::Registry::instance().unload(road.to);
     }
     EXPECT_TRUE(boxes.shown.empty());

@@ -207,7 +207,7 @@ TEST_F(MenuToPages, TheButtonsOfTables318And319AndAnnexureAOpenTheirPages)
     const auto& buttons = shell::frmMainMenu::learnerPages();
     for (const char* caption : {"3.18", "3.19", "Annexure A"}) {
         const QString form = survey::questionnaire::windowOf(caption);
-        shell::ctx().EditMode = "Edit";
+        core::ctx().EditMode = "Edit";
         auto* menu = forms::form<shell::frmMainMenu>("frmMainMenu");
         ASSERT_NE(menu, nullptr);
         menu->Show();

@@ -147,7 +147,7 @@ TEST_F(MenuToPages, EveryButtonOfTables31To313OpensItsPage)
 {
     const auto& buttons = shell::frmMainMenu::learnerPages();
     for (const QString form : {"frmPage5", "frmPage6_1", "frmPage8", "frmPage9", "frmPage9_1", "frmOtherProgrammes"}) {
-        shell::ctx().EditMode = "Edit";
+        core::ctx().EditMode = "Edit";
         auto* menu = forms::form<shell::frmMainMenu>("frmMainMenu");
         ASSERT_NE(menu, nullptr);
         menu->Show();

@@ -9,7 +9,7 @@
 #include "personnel/frmEducatorData.h"
 #include "personnel/frmLecQualifications1.h"
 #include "personnel/frmSelectEducator.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 
 namespace {
 

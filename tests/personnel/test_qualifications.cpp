@@ -9,7 +9,7 @@
 #include "personnel/frmLecQualifications1.h"
 #include "personnel/frmLecQualifications2.h"
 #include "personnel/frmSelectEducator.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 
 #include <map>
 

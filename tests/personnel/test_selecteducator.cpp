@@ -9,7 +9,7 @@
 #include "personnel/frmEducatorData.h"
 #include "personnel/frmLecQualifications1.h"
 #include "personnel/frmSelectEducator.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "shell/frmMainMenu.h"
 
 #include <QTemporaryDir>
@@ -544,13 +544,13 @@ class LeaveList : public SelectEducatorTest, public ::testing::WithParamInterfac
 TEST_P(LeaveList, ShowsItsTargetAndUnloadsTheListWithoutAQuestion)
 {
     auto* l = open();
-    shell::ctx().EditMode = "Add";
+    core::ctx().EditMode = "Add";
     (l->*GetParam().button)->click();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(loaded("frmSelectEducator"));
     EXPECT_TRUE(loaded(GetParam().window));
     if (QString(GetParam().window) == "frmMainMenu")
-        EXPECT_EQ(shell::ctx().EditMode, "Edit");
+        EXPECT_EQ(core::ctx().EditMode, "Edit");
 }
 
 INSTANTIATE_TEST_SUITE_P(List, LeaveList,
@@ -561,7 +561,7 @@ INSTANTIATE_TEST_SUITE_P(List, LeaveList,
 TEST_F(SelectEducatorTest, TheMainMenusIndividualStaffDataOpensTheListOfTheSite)
 {
     add({.id = "A1", .surname = "ADAMS"});
-    shell::ctx().EditMode = "Edit";
+    core::ctx().EditMode = "Edit";
     auto* menu = forms::form<shell::frmMainMenu>("frmMainMenu");
     menu->Show();
     menu->cmdStaff->click();

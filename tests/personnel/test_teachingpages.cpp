@@ -308,13 +308,13 @@ TEST_P(TeachingPages, LoadAndSaveFailuresAreReportedWithTheirProcedures)
     errorReportsExpected = true;
     // The page opens no connection of its own: without the one the list
     // opened, its load and save fail into their reports.
-    shell::CloseDatabaseConnection();
+    core::CloseDatabaseConnection();
     auto* p = show();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains(QString("Location: ") + GetParam().form));
     EXPECT_TRUE(boxes.shown[0].text.contains(QString("Procedure: ") + GetParam().loadProcedure));
     GetParam().fill(p);  // a search opens a connection of its own
-    shell::CloseDatabaseConnection();
+    core::CloseDatabaseConnection();
     p->cmdSave->click();
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_TRUE(boxes.shown[1].text.contains(QString("Procedure: ") + GetParam().saveProcedure));

@@ -6,7 +6,7 @@
 
 #include "platform/forms/Accessibility.h"
 #include "platform/forms/Form.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "shell/frmMainMenu.h"
 #include "shell/frmSelectCollege.h"
 
@@ -65,7 +65,7 @@ protected:
         site = testsupport::registerSite(dbPath, 2);
         testsupport::execute(dbPath, "update tbl_GeneralInformation set SurveyYear = '2013' where CampusEmisNumber = ?",
                              {site.campus});
-        auto& c = shell::ctx();
+        auto& c = core::ctx();
         c.DatabasePath = dbPath;
         c.CollegeEmis = site.college;
         c.CampusEmis = site.campus;
@@ -125,8 +125,8 @@ TEST_F(Accessibility, MainMenuReadsTheSiteItShowsUnderItsLabels)
         {m->cboProvince, "Please select your province:", site.province},
         {m->cboCollege, "Select College:", site.collegeName},
         {m->cboCampus, "Select Site/Campus:", site.campusName},
-        {m->txtColEmis, "College EMIS Number:", shell::emisText(site.college)},
-        {m->txtCamEmis, "Campus EMIS Number:", shell::emisText(site.campus)},
+        {m->txtColEmis, "College EMIS Number:", core::emisText(site.college)},
+        {m->txtCamEmis, "Campus EMIS Number:", core::emisText(site.campus)},
     };
     for (const Expect& e : expected) {
         EXPECT_EQ(accessible(e.control, QAccessible::Name), QString::fromLatin1(e.name));
@@ -136,7 +136,7 @@ TEST_F(Accessibility, MainMenuReadsTheSiteItShowsUnderItsLabels)
 
     // In Add mode, a site chosen from the lists reads as chosen.
     forms::Registry::instance().unloadAll();
-    shell::ctx().EditMode = QStringLiteral("Add");
+    core::ctx().EditMode = QStringLiteral("Add");
     ASSERT_TRUE(forms::showForm("frmMainMenu"));
     m = forms::form<shell::frmMainMenu>("frmMainMenu");
     m->optCampus->click();

@@ -3,8 +3,8 @@
 #include "support/TestSupport.h"
 
 #include "platform/forms/Form.h"
-#include "shell/CaptureContext.h"
-#include "shell/ToolFolder.h"
+#include "core/CaptureContext.h"
+#include "core/ToolFolder.h"
 #include "shell/frmDatabase.h"
 
 #include <QDir>
@@ -108,7 +108,7 @@ TEST_P(EmptyName, AsksForANameInAPlainBox)
     EXPECT_EQ(boxes.shown[0].text, "Please enter a Database name.");
     EXPECT_EQ(boxes.shown[0].icon, msg::Icon::None) << "the plain system box, not the tool's own";
     EXPECT_TRUE(isLoaded("frmDatabase"));
-    EXPECT_EQ(shell::ctx().ChosenDatabaseName, QString::fromLatin1(GetParam()));
+    EXPECT_EQ(core::ctx().ChosenDatabaseName, QString::fromLatin1(GetParam()));
     EXPECT_TRUE(dataFiles().isEmpty());
     (void)d;
 }
@@ -121,8 +121,8 @@ TEST_F(CreateDatabaseTest, CopiesTheTemplateUnderTheTrimmedName)
     EXPECT_TRUE(boxes.shown.empty());
     const QString made = tool->dataFolder() + "/St. Mary.mdb";
     EXPECT_EQ(dataFiles(), QStringList{"St. Mary.mdb"});
-    EXPECT_EQ(digest(made), digest(shell::templatePath()));
-    const auto& c = shell::ctx();
+    EXPECT_EQ(digest(made), digest(core::templatePath()));
+    const auto& c = core::ctx();
     EXPECT_EQ(c.DatabaseName, "St. Mary");
     EXPECT_EQ(c.DatabasePath, made);
     EXPECT_EQ(c.ChosenDatabaseName, "  St. Mary  ");
@@ -166,7 +166,7 @@ TEST_P(RefusedNameTest, IsRefusedAndTheBoxEmptied)
     EXPECT_EQ(dataFiles(), QStringList{"Taken.mdb"});
     EXPECT_TRUE(QDir(tool->dataFolder() + "/sub").isEmpty());
     EXPECT_FALSE(QFile::exists(tool->path() + "/evil.mdb"));
-    EXPECT_EQ(shell::ctx().DatabasePath, "");
+    EXPECT_EQ(core::ctx().DatabasePath, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shell, RefusedNameTest,
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Shell, RefusedNameTest,
 TEST_F(CreateDatabaseTest, MissingTemplateIsReportedAndLeavesNothing)
 {
     errorReportsExpected = true;
-    ASSERT_TRUE(QFile::remove(shell::templatePath()));
+    ASSERT_TRUE(QFile::remove(core::templatePath()));
     typeAndOk("Nowhere");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].title.startsWith("Error : "));
@@ -187,8 +187,8 @@ TEST_F(CreateDatabaseTest, MissingTemplateIsReportedAndLeavesNothing)
     EXPECT_EQ(boxes.shown[0].icon, msg::Icon::Error);
     EXPECT_TRUE(isLoaded("frmDatabase"));
     EXPECT_TRUE(dataFiles().isEmpty());
-    EXPECT_EQ(shell::ctx().DatabasePath, "");
-    EXPECT_EQ(shell::ctx().DatabaseName, "");
+    EXPECT_EQ(core::ctx().DatabasePath, "");
+    EXPECT_EQ(core::ctx().DatabaseName, "");
 }
 
 TEST_F(CreateDatabaseTest, DataFolderThatCannotBeMadeIsReported)
@@ -204,18 +204,18 @@ TEST_F(CreateDatabaseTest, DataFolderThatCannotBeMadeIsReported)
     EXPECT_TRUE(boxes.shown[0].title.startsWith("Error : "));
     EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmDatabase"));
     EXPECT_TRUE(isLoaded("frmDatabase"));
-    EXPECT_EQ(shell::ctx().DatabasePath, "");
+    EXPECT_EQ(core::ctx().DatabasePath, "");
 }
 
 TEST_F(CreateDatabaseTest, CopyReplacesNothingHalfWay)
 {
     // The copy routine itself: a target in a missing folder fails cleanly.
     const QString to = tool->path() + "/missing/x.mdb";
-    EXPECT_THROW(shell::copyFileWhole(shell::templatePath(), to), platform::Error);
+    EXPECT_THROW(shell::copyFileWhole(core::templatePath(), to), platform::Error);
     EXPECT_FALSE(QFile::exists(to));
     const QString ok = tool->path() + "/copy.mdb";
-    shell::copyFileWhole(shell::templatePath(), ok);
-    EXPECT_EQ(digest(ok), digest(shell::templatePath()));
+    shell::copyFileWhole(core::templatePath(), ok);
+    EXPECT_EQ(digest(ok), digest(core::templatePath()));
 
     // A copy that fails half way over a file that was there: the file stays
     // whole, and nothing of the copy is left beside it.
@@ -223,9 +223,9 @@ TEST_F(CreateDatabaseTest, CopyReplacesNothingHalfWay)
     testsupport::execute(survey, "insert into tbl_StudentRegistration values (1, 2, 1, 1, 1, 2013, 5)");
     const QByteArray before = digest(survey);
     const QStringList filesBefore = dataFiles();
-    ASSERT_GT(QFileInfo(shell::templatePath()).size(), 2 << 16) << "the template must take several parts";
+    ASSERT_GT(QFileInfo(core::templatePath()).size(), 2 << 16) << "the template must take several parts";
     qint64 failedAt = 0;
-    EXPECT_THROW(shell::copyFileWhole(shell::templatePath(), survey,
+    EXPECT_THROW(shell::copyFileWhole(core::templatePath(), survey,
                                       [&](qint64 written) {
                                           failedAt = written;
                                           throw platform::Error(QStringLiteral("No space left on device"), 61);

@@ -4,7 +4,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/forms/Form.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 
 #include <QCoreApplication>
 #include <QScreen>
@@ -25,8 +25,8 @@ class ShellWindow : public testsupport::AppTest, public ::testing::WithParamInte
 TEST_P(ShellWindow, ShowsItsCaptionAtItsDesignedSizeCentred)
 {
     const WindowDesign& d = GetParam();
-    shell::ctx().DatabasePath = tool->newSurvey("Design");
-    shell::ctx().EditMode = QStringLiteral("Add");
+    core::ctx().DatabasePath = tool->newSurvey("Design");
+    core::ctx().EditMode = QStringLiteral("Add");
     ASSERT_TRUE(forms::showForm(QString::fromLatin1(d.form)));
     forms::Form* w = forms::form(QString::fromLatin1(d.form));
     QCoreApplication::processEvents();

@@ -5,7 +5,7 @@
 
 #include "platform/db/FaultVfs.h"
 #include "platform/forms/Form.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMainMenu.h"
 #include "support/UiDrive.h"
@@ -60,12 +60,12 @@ protected:
     {
         AppTest::SetUp();
         dbPath = tool->newSurvey("Menu");
-        shell::ctx().DatabasePath = dbPath;
+        core::ctx().DatabasePath = dbPath;
     }
 
     frmMainMenu* open(const QString& mode)
     {
-        shell::ctx().EditMode = mode;
+        core::ctx().EditMode = mode;
         EXPECT_TRUE(forms::showForm("frmMainMenu"));
         return forms::form<frmMainMenu>("frmMainMenu");
     }
@@ -108,7 +108,7 @@ TEST_F(MainMenuTest, EditModeShowsTheSiteHeaderAndTheMenus)
 {
     const LookupSite s = lookupSite(2);
     stamp(s.campus);
-    auto& c = shell::ctx();
+    auto& c = core::ctx();
     c.CollegeEmis = s.college;
     c.CampusEmis = s.campus;
     auto* m = open("Edit");
@@ -122,8 +122,8 @@ TEST_F(MainMenuTest, EditModeShowsTheSiteHeaderAndTheMenus)
     EXPECT_EQ(m->cboCollege->text(), reg[0].value("CollegeName").toString());
     EXPECT_EQ(m->cboCampus->text(), reg[0].value("CampusName").toString());
     EXPECT_EQ(m->cboProvince->text(), reg[0].value("Province").toString());
-    EXPECT_EQ(m->txtColEmis->text(), shell::emisText(s.college));
-    EXPECT_EQ(m->txtCamEmis->text(), shell::emisText(s.campus));
+    EXPECT_EQ(m->txtColEmis->text(), core::emisText(s.college));
+    EXPECT_EQ(m->txtCamEmis->text(), core::emisText(s.campus));
     EXPECT_TRUE(m->optCampus->isChecked());
     EXPECT_FALSE(m->Frame1->isEnabled());
     EXPECT_TRUE(menusEnabled(m));
@@ -136,7 +136,7 @@ TEST_F(MainMenuTest, HeaderFailureIsReportedOnceAndTheMenuOpens)
 {
     errorReportsExpected = true;
     testsupport::execute(dbPath, "drop table lst_Province");
-    auto& c = shell::ctx();
+    auto& c = core::ctx();
     c.CollegeEmis = 111;
     c.CampusEmis = 222;
     auto* m = open("Edit");
@@ -151,7 +151,7 @@ TEST_F(MainMenuTest, HeaderFailureIsReportedOnceAndTheMenuOpens)
 TEST_F(MainMenuTest, ADatabaseThatDoesNotOpenIsReportedOnlyByTheConnection)
 {
     errorReportsExpected = true;
-    shell::ctx().DatabasePath = tool->dataFolder() + "/Gone.mdb";
+    core::ctx().DatabasePath = tool->dataFolder() + "/Gone.mdb";
     auto* m = open("Edit");
     ASSERT_NE(m, nullptr);
     ASSERT_FALSE(boxes.shown.empty());
@@ -173,14 +173,14 @@ TEST_F(MainMenuTest, AddModeStartsWithNothingChosen)
         EXPECT_EQ(cbo->text(), "");
         EXPECT_FALSE(cbo->isEditable());
     }
-    EXPECT_EQ(shell::ctx().ActiveSurveyYear, 2013);
+    EXPECT_EQ(core::ctx().ActiveSurveyYear, 2013);
 }
 
 TEST_F(MainMenuTest, AddModeAfterAnEarlierSiteKeepsOnlyItsType)
 {
     const LookupSite s = lookupSite(1);
     stamp(s.campus);
-    auto& c = shell::ctx();
+    auto& c = core::ctx();
     c.CollegeEmis = s.college;
     c.CampusEmis = s.campus;
     auto* m = open("Add");
@@ -248,15 +248,15 @@ TEST_F(MainMenuTest, AddModeIdentifiesAndStampsANewSite)
     EXPECT_FALSE(m->cmdContinue->isYellow());
 
     choose(m->cboCampus, s.campusName);
-    EXPECT_EQ(m->txtColEmis->text(), shell::emisText(s.college));
-    EXPECT_EQ(m->txtCamEmis->text(), shell::emisText(s.campus));
+    EXPECT_EQ(m->txtColEmis->text(), core::emisText(s.college));
+    EXPECT_EQ(m->txtCamEmis->text(), core::emisText(s.campus));
     EXPECT_TRUE(m->cmdContinue->isYellow());
     EXPECT_TRUE(menusDisabled(m));
 
     m->cmdContinue->click();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(stampedRows(s.campus), 1);
-    const auto& c = shell::ctx();
+    const auto& c = core::ctx();
     EXPECT_EQ(c.CollegeEmis, s.college);
     EXPECT_EQ(c.CampusEmis, s.campus);
     EXPECT_FALSE(m->Frame1->isEnabled());
@@ -281,7 +281,7 @@ TEST_F(MainMenuTest, ContinueForAStampedSiteSaysItExists)
               "The campus or college that you have selected already exists in the database. Return to the "
               "institution list and select the institution for editing.");
     EXPECT_TRUE(menusDisabled(m));
-    EXPECT_EQ(shell::ctx().CampusEmis, 0.0);
+    EXPECT_EQ(core::ctx().CampusEmis, 0.0);
 }
 
 // Continue stamps the register row the template brought; a site without one
@@ -295,7 +295,7 @@ TEST_F(MainMenuTest, ContinueForASiteWithoutRegisterRowStampsNothing)
     m->cmdContinue->click();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(menusEnabled(m));
-    EXPECT_EQ(shell::ctx().CampusEmis, s.campus);
+    EXPECT_EQ(core::ctx().CampusEmis, s.campus);
     EXPECT_TRUE(rows("select * from tbl_GeneralInformation where SurveyYear = '2013'").empty());
 }
 
@@ -359,8 +359,8 @@ TEST_P(MainMenuWriteFailure, ContinueReportsItAndLeavesTheMenuAsItWas)
     EXPECT_TRUE(m->Frame1->isEnabled());
     EXPECT_TRUE(menusDisabled(m));
     EXPECT_TRUE(m->cmdContinue->isYellow());
-    EXPECT_EQ(m->txtCamEmis->text(), shell::emisText(s.campus));
-    const auto& c = shell::ctx();
+    EXPECT_EQ(m->txtCamEmis->text(), core::emisText(s.campus));
+    const auto& c = core::ctx();
     EXPECT_EQ(c.CampusEmis, 0.0);
     EXPECT_EQ(c.CollegeEmis, 0.0);
     EXPECT_EQ(c.EditMode, "Add");
@@ -506,7 +506,7 @@ TEST_P(SitePageButton, ActsOnlyWithBothEmisNumbers)
     const SiteButton& sb = GetParam();
     provideFakePage(sb.form);
     auto* m = open("Edit");
-    auto& c = shell::ctx();
+    auto& c = core::ctx();
     c.CollegeEmis = 111;
     c.CampusEmis = 0;
     (m->*sb.button)->click();
@@ -563,7 +563,7 @@ TEST_P(AboutKey, ClosesTheAboutBoxAndTheMenuStaysOnTheSite)
     EXPECT_TRUE(menusEnabled(m));
     EXPECT_FALSE(m->Frame1->isEnabled());
     EXPECT_EQ(m->Frame1->title(), s.collegeName);
-    EXPECT_EQ(shell::ctx().CampusEmis, s.campus);
+    EXPECT_EQ(core::ctx().CampusEmis, s.campus);
     EXPECT_TRUE(boxes.shown.empty());
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/forms/Form.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "shell/frmSelectCollege.h"
 
 #include <QCoreApplication>
@@ -36,7 +36,7 @@ protected:
     {
         AppTest::SetUp();
         dbPath = tool->newSurvey("Sites");
-        shell::ctx().DatabasePath = dbPath;
+        core::ctx().DatabasePath = dbPath;
     }
 
     // Register rows of our own, so the cases do not hang on the template's.
@@ -100,7 +100,7 @@ TEST_F(SiteListTest, ShowsOnlyTheSitesOfTheYearWithTheirType)
     for (int c = 1; c <= 5; ++c)
         EXPECT_TRUE(w->gridcollege->cellLocked(c, 1));
     // The list has read its rows and let go of the connection.
-    EXPECT_THROW(shell::SurveyConnection().Execute("select 1"), db::DbError);
+    EXPECT_THROW(core::SurveyConnection().Execute("select 1"), db::DbError);
 }
 
 TEST_F(SiteListTest, GrowsToEverySiteOfTheYear)
@@ -132,7 +132,7 @@ TEST_F(SiteListTest, ContinueOpensTheMenuOnTheChosenSite)
     w->cmdContinue->click();
 
     EXPECT_TRUE(boxes.shown.empty());
-    const auto& c = shell::ctx();
+    const auto& c = core::ctx();
     EXPECT_EQ(c.CollegeEmis, 900000005.0);
     EXPECT_EQ(c.CampusEmis, 900000006.0);
     EXPECT_EQ(c.EditMode, "Edit");
@@ -161,7 +161,7 @@ TEST_P(SiteClick, ContinueTakesTheClickedRow)
     // is not fixed.
     auto rowOf = [w](double campus) {
         for (int r = 1; r <= w->gridcollege->MaxRows(); ++r)
-            if (w->gridcollege->GetText(4, r) == shell::emisText(campus))
+            if (w->gridcollege->GetText(4, r) == core::emisText(campus))
                 return r;
         return 0;
     };
@@ -173,7 +173,7 @@ TEST_P(SiteClick, ContinueTakesTheClickedRow)
     w->cmdContinue->click();
 
     EXPECT_TRUE(boxes.shown.empty());
-    const auto& c = shell::ctx();
+    const auto& c = core::ctx();
     EXPECT_EQ(c.CollegeEmis, cc.college);
     EXPECT_EQ(c.CampusEmis, cc.campus);
     EXPECT_EQ(c.EditMode, "Edit");
@@ -193,8 +193,8 @@ TEST_F(SiteListTest, ContinueWithoutAClickTakesTheFirstRow)
     auto* w = open();
     w->cmdContinue->click();
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(shell::ctx().CampusEmis, 900000006.0);
-    EXPECT_EQ(shell::ctx().CollegeEmis, 900000005.0);
+    EXPECT_EQ(core::ctx().CampusEmis, 900000006.0);
+    EXPECT_EQ(core::ctx().CollegeEmis, 900000005.0);
     EXPECT_TRUE(isLoaded("frmMainMenu"));
 }
 
@@ -206,12 +206,12 @@ TEST_F(SiteListTest, ContinueOnAnEmptyRowAsksForASite)
     w->cmdContinue->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Please select a college or campus to continue");
-    EXPECT_EQ(shell::ctx().CampusEmis, 0.0);
+    EXPECT_EQ(core::ctx().CampusEmis, 0.0);
 }
 
 TEST_F(SiteListTest, AddOpensTheMenuInAddModeKeepingTheLastSite)
 {
-    auto& c = shell::ctx();
+    auto& c = core::ctx();
     c.CollegeEmis = 123;
     c.CampusEmis = 456;
     auto* w = open();

@@ -4,8 +4,8 @@
 #include "support/UiDrive.h"
 
 #include "platform/forms/Form.h"
-#include "shell/CaptureContext.h"
-#include "shell/ToolFolder.h"
+#include "core/CaptureContext.h"
+#include "core/ToolFolder.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDatabase.h"
 #include "shell/frmSelectDatabase.h"
@@ -177,7 +177,7 @@ TEST_F(SelectDatabaseTest, TicksExcludeEachOtherAndMarkContinue)
 
     w->lstFiles->setCurrentRow(0);
     EXPECT_TRUE(w->cmdContinue->isYellow());
-    EXPECT_EQ(shell::ctx().ChosenDatabaseName, "Alpha");
+    EXPECT_EQ(core::ctx().ChosenDatabaseName, "Alpha");
 
     w->chkNew->click();
     EXPECT_FALSE(w->chkExisting->isChecked());
@@ -200,12 +200,12 @@ TEST_F(SelectDatabaseTest, ListPickWithDotOpensTheExactFileAndForgetsThePath)
     const QRect at = w->lstFiles->visualItemRect(w->lstFiles->item(0));
     QTest::mouseClick(w->lstFiles->viewport(), Qt::LeftButton, {}, at.center());
     ASSERT_EQ(w->lstFiles->selectedItems().size(), 1);
-    EXPECT_EQ(shell::ctx().ChosenDatabaseName, "St. Mary");
+    EXPECT_EQ(core::ctx().ChosenDatabaseName, "St. Mary");
 
     w->cmdContinue->click();
     EXPECT_TRUE(boxes.shown.empty()) << lastText().toStdString();
-    EXPECT_EQ(QFileInfo(shell::ctx().DatabasePath).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
-    EXPECT_EQ(shell::ctx().DatabaseName, "St. Mary");
+    EXPECT_EQ(QFileInfo(core::ctx().DatabasePath).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+    EXPECT_EQ(core::ctx().DatabaseName, "St. Mary");
     EXPECT_TRUE(isLoaded(kSites));
     EXPECT_FALSE(isLoaded(kStart));
     EXPECT_EQ(frmSelectDatabase::storedPath(), "");
@@ -226,7 +226,7 @@ TEST_F(SelectDatabaseTest, ListedFileThatIsNoSurveyIsRefusedAndTheWindowStays)
 
     EXPECT_TRUE(shownReport("Database Access Error"));
     EXPECT_EQ(lastText(), "The database you have selected is not an ORV database or it no longer exists.");
-    EXPECT_EQ(shell::ctx().DatabasePath, "");
+    EXPECT_EQ(core::ctx().DatabasePath, "");
     EXPECT_FALSE(w->cmdContinue->isYellow());
     EXPECT_TRUE(isLoaded(kStart));
     EXPECT_FALSE(isLoaded(kSites));
@@ -253,7 +253,7 @@ TEST_F(SelectDatabaseTest, ExistingWithoutPickUsesThePathBox)
 {
     tool->newSurvey("Alpha");
     const QString elsewhere = tool->path() + "/Elsewhere.mdb";
-    ASSERT_TRUE(QFile::copy(shell::templatePath(), elsewhere));
+    ASSERT_TRUE(QFile::copy(core::templatePath(), elsewhere));
     {
         auto* w = start();
         w->chkExisting->click();
@@ -269,7 +269,7 @@ TEST_F(SelectDatabaseTest, ExistingWithoutPickUsesThePathBox)
     w->chkExisting->click();
     w->cmdContinue->click();
     EXPECT_TRUE(boxes.shown.empty()) << lastText().toStdString();
-    EXPECT_EQ(shell::ctx().DatabasePath, elsewhere);
+    EXPECT_EQ(core::ctx().DatabasePath, elsewhere);
     EXPECT_EQ(frmSelectDatabase::storedPath(), elsewhere);
     EXPECT_TRUE(isLoaded(kSites));
 }
@@ -299,7 +299,7 @@ TEST_F(SelectDatabaseTest, NetworkTakesThePathBoxWithoutAProbe)
     w->chNetwork->click();
     w->cmdContinue->click();
     EXPECT_TRUE(boxes.shown.empty()) << lastText().toStdString();
-    EXPECT_EQ(shell::ctx().DatabasePath, share);
+    EXPECT_EQ(core::ctx().DatabasePath, share);
     EXPECT_EQ(frmSelectDatabase::storedPath(), share);
     EXPECT_TRUE(isLoaded(kSites));
 }
@@ -319,7 +319,7 @@ TEST_F(SelectDatabaseTest, NetworkPathThatDoesNotOpenIsReportedByTheSiteList)
     EXPECT_TRUE(boxes.shown[0].title.startsWith("Error : "));
     EXPECT_TRUE(boxes.shown[0].text.contains("Location: modDatabaseConnection"));
     EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Database Access Error"));
-    EXPECT_EQ(shell::ctx().DatabasePath, gone);
+    EXPECT_EQ(core::ctx().DatabasePath, gone);
     EXPECT_EQ(frmSelectDatabase::storedPath(), gone);
     EXPECT_TRUE(isLoaded(kSites));
     EXPECT_FALSE(isLoaded(kStart));
@@ -337,11 +337,11 @@ TEST_F(SelectDatabaseTest, BrowseAcceptsASurveyAndContinueOpensIt)
     w->cmdBrowse->click();
     EXPECT_EQ(filterSeen, "Database Files (*.mdb)");
     EXPECT_EQ(w->txtpath->text(), chosen);
-    EXPECT_EQ(shell::ctx().DatabasePath, chosen);
+    EXPECT_EQ(core::ctx().DatabasePath, chosen);
 
     w->cmdContinue->click();  // nothing ticked: the browsed file stands
     EXPECT_TRUE(boxes.shown.empty()) << lastText().toStdString();
-    EXPECT_EQ(shell::ctx().DatabasePath, chosen);
+    EXPECT_EQ(core::ctx().DatabasePath, chosen);
     EXPECT_TRUE(isLoaded(kSites));
     EXPECT_EQ(frmSelectDatabase::storedPath(), "") << "only a path-box or network choice is remembered";
 }
@@ -365,7 +365,7 @@ TEST_P(BrowseRefusal, LeavesPathBoxAndDatabaseEmpty)
     auto* w = start();
     w->cmdBrowse->click();
     EXPECT_EQ(w->txtpath->text(), "");
-    EXPECT_EQ(shell::ctx().DatabasePath, "");
+    EXPECT_EQ(core::ctx().DatabasePath, "");
     if (*c.message)
         EXPECT_EQ(lastText(), QString::fromLatin1(c.message));
     else
@@ -398,9 +398,9 @@ TEST_F(SelectDatabaseTest, NewDatabaseIsCreatedAndOpened)
     EXPECT_TRUE(boxes.shown.empty()) << lastText().toStdString();
     const QString made = tool->dataFolder() + "/New Site.mdb";
     EXPECT_TRUE(QFile::exists(made));
-    EXPECT_EQ(shell::ctx().DatabasePath, made);
-    EXPECT_EQ(shell::ctx().DatabaseName, "New Site");
-    EXPECT_EQ(shell::ctx().ChosenDatabaseName, "  New Site ");
+    EXPECT_EQ(core::ctx().DatabasePath, made);
+    EXPECT_EQ(core::ctx().DatabaseName, "New Site");
+    EXPECT_EQ(core::ctx().ChosenDatabaseName, "  New Site ");
     EXPECT_TRUE(isLoaded(kSites));
     EXPECT_FALSE(isLoaded(kStart));
     EXPECT_FALSE(isLoaded("frmDatabase"));
@@ -549,8 +549,8 @@ TEST_P(DamagedSurvey, IsRefusedWithTheCheckersFindingAndLeftUntouched)
                          : std::vector<QString>{});
 
     EXPECT_EQ(testsupport::digest(path), before) << "the damaged file was written to";
-    EXPECT_EQ(shell::ctx().DatabasePath, "");
-    EXPECT_TRUE(!shell::ctx().SurveyConnection || !shell::ctx().SurveyConnection->isOpen());
+    EXPECT_EQ(core::ctx().DatabasePath, "");
+    EXPECT_TRUE(!core::ctx().SurveyConnection || !core::ctx().SurveyConnection->isOpen());
     EXPECT_TRUE(isLoaded(kStart));
     EXPECT_FALSE(isLoaded(kSites));
 }

@@ -1,10 +1,10 @@
 #pragma once
-// A lighter base fixture for the shell's own routines: a tool folder with a
+// A lighter base fixture for the core's own routines: a tool folder with a
 // fresh template, a fresh capture context and scripted message boxes, but
 // no printer or windows, so these tests link without those layers.
 #include "support/TestSupport.h"
 
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 
 namespace testsupport {
 
@@ -12,14 +12,14 @@ class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        shell::resetContext();
+        core::resetContext();
         tool = std::make_unique<ToolFolder>();
         msg::setBackend(&boxes);
     }
 
     void TearDown() override
     {
-        shell::resetContext();
+        core::resetContext();
         msg::setBackend(nullptr);
         tool.reset();
     }
@@ -29,12 +29,12 @@ protected:
     QString openSurvey(double college, double campus)
     {
         dbPath = tool->newSurvey();
-        auto& c = shell::ctx();
+        auto& c = core::ctx();
         c.DatabasePath = dbPath;
         c.CollegeEmis = college;
         c.CampusEmis = campus;
         c.ActiveSurveyYear = 2013;
-        shell::OpenDatabaseConnection();
+        core::OpenDatabaseConnection();
         return dbPath;
     }
 

@@ -11,8 +11,8 @@
 #include "support/PdfReadBack.h"
 #include "support/TestSupport.h"
 
-#include "shell/CaptureContext.h"
-#include "shell/modGeneral.h"
+#include "core/CaptureContext.h"
+#include "core/modGeneral.h"
 #include "survey/PrintUnseen.h"
 #include "survey/SurveyPage.h"
 
@@ -88,7 +88,7 @@ class ORV_PAGE_CONVENTIONS : public PageConventionsFixture {};
 
 TEST_P(ORV_PAGE_CONVENTIONS, FrameCaptionAndConnectionAtLoad)
 {
-    shell::CloseDatabaseConnection();
+    core::CloseDatabaseConnection();
     auto* p = show();
     EXPECT_EQ(p->windowTitle(),
               GetParam().caption ? GetParam().caption : " ORV ANNUAL Survey -  Emis Number : 123456789");
@@ -106,11 +106,11 @@ TEST_P(ORV_PAGE_CONVENTIONS, FrameCaptionAndConnectionAtLoad)
     // reports its load without one.
     if (!GetParam().opensConnection) {
         errorReportsExpected = true;
-        EXPECT_THROW(shell::SurveyConnection(), db::DbError);
+        EXPECT_THROW(core::SurveyConnection(), db::DbError);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_TRUE(boxes.shown[0].text.contains(QString("Procedure: ") + GetParam().loadProcedure));
     } else {
-        EXPECT_TRUE(shell::SurveyConnection().isOpen());
+        EXPECT_TRUE(core::SurveyConnection().isOpen());
         EXPECT_TRUE(boxes.shown.empty());
     }
 }
@@ -130,7 +130,7 @@ TEST_P(ORV_PAGE_CONVENTIONS, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
             forms::CommandButton* button = menu ? p->cmdMenu : (next ? p->cmdNext : p->cmdPrevious);
 
             boxes.answer(msg::IdNo);
-            shell::ctx().EditMode = "Add";
+            core::ctx().EditMode = "Add";
             button->click();
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown.back().title, "Data has NOT been Saved");
@@ -139,7 +139,7 @@ TEST_P(ORV_PAGE_CONVENTIONS, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
             ASSERT_TRUE(loaded(GetParam().form)) << "No keeps the page";
             EXPECT_EQ(g->GetText(GetParam().typed.col, GetParam().typed.row), "5");
             EXPECT_TRUE(p->isUnsaved());
-            EXPECT_EQ(shell::ctx().EditMode, "Add");
+            EXPECT_EQ(core::ctx().EditMode, "Add");
             EXPECT_FALSE(loaded(target));
 
             boxes.answer(msg::IdYes);
@@ -147,7 +147,7 @@ TEST_P(ORV_PAGE_CONVENTIONS, TypingMarksUnsavedAndLeavingAsksWithBothAnswers)
             EXPECT_FALSE(loaded(GetParam().form)) << "Yes leaves: " << target.toStdString();
             EXPECT_TRUE(loaded(target));
             if (menu) {
-                EXPECT_EQ(shell::ctx().EditMode, "Edit");
+                EXPECT_EQ(core::ctx().EditMode, "Edit");
             }
             boxes.shown.clear();
             forms::Registry::instance().unload(target);
@@ -329,8 +329,8 @@ TEST_P(ORV_PAGE_CONVENTIONS, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
 TEST_P(ORV_PAGE_CONVENTIONS, WithoutAConnectionLoadAndSaveAreReported)
 {
     errorReportsExpected = true;
-    shell::CloseDatabaseConnection();
-    shell::ctx().DatabasePath = tool->path() + "/missing.mdb";
+    core::CloseDatabaseConnection();
+    core::ctx().DatabasePath = tool->path() + "/missing.mdb";
     auto* p = forms::form<survey::SurveyPage>(GetParam().form);
     boxes.shown.clear();  // the connection's own report at load, if any
     p->Show();

@@ -4,7 +4,7 @@
 #include "support/TestSupport.h"
 #include "platform/forms/Form.h"
 #include "platform/grid/SurveyGrid.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "survey/GridTable.h"
 
 #include <QHeaderView>

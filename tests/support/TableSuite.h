@@ -11,7 +11,7 @@
 #include "support/PageTest.h"
 #include "support/TestSupport.h"
 
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "survey/GridTable.h"
 #include "survey/SurveyPage.h"
 
@@ -284,7 +284,7 @@ TEST_P(ORV_PAGE_TABLE, ASaveKilledPartWayLeavesTheOldRowsAndAFileThatOpens)
 
     for (int killAt : {1, cells / 2, cells}) {
         const int status = inChild([&] {
-            shell::OpenDatabaseConnection();  // a connection of the child's own
+            core::OpenDatabaseConnection();  // a connection of the child's own
             survey::GridTable::setInsertHook([killAt](int n) {
                 if (n == killAt)
                     raise(SIGKILL);
@@ -333,7 +333,7 @@ TEST_P(ORV_PAGE_TABLE, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
         const pid_t pid = fork();
         if (pid == 0) {
             close(done[0]);
-            shell::OpenDatabaseConnection();
+            core::OpenDatabaseConnection();
             for (int round = 0;; ++round) {
                 typeAll(g, round % 2 ? 1001 : 1);
                 page(f)->cmdSave->click();
@@ -390,7 +390,7 @@ TEST_P(ORV_PAGE_TABLE, APageLoadedAgainForAnotherSiteStartsFromItsDesignState)
     f->Form_Activate();
     ASSERT_EQ(tc.grid(f)->GetText(c.col, c.row), "81");
 
-    shell::ctx().CampusEmis = Campus + 5;
+    core::ctx().CampusEmis = Campus + 5;
     f->Show();
     EXPECT_EQ(tc.grid(f)->GetText(c.col, c.row), "") << "the first site's answer carried over";
     page(f)->cmdSave->click();
@@ -398,7 +398,7 @@ TEST_P(ORV_PAGE_TABLE, APageLoadedAgainForAnotherSiteStartsFromItsDesignState)
     EXPECT_EQ(stored().size(), 1u) << "the first site's rows are kept";
 
     // And after leaving, the next showing is a new window as well.
-    shell::ctx().CampusEmis = Campus;
+    core::ctx().CampusEmis = Campus;
     forms::Registry::instance().unload(tc.form);
     f = showPage();
     EXPECT_EQ(tc.grid(f)->GetText(c.col, c.row), "81");

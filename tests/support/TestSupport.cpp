@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
 #include "platform/forms/Form.h"
-#include "shell/CaptureContext.h"
-#include "shell/ToolFolder.h"
+#include "core/CaptureContext.h"
+#include "core/ToolFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +16,7 @@ namespace testsupport {
 
 void AppTest::SetUp()
 {
-    shell::resetContext();
+    core::resetContext();
     tool = std::make_unique<ToolFolder>();
     msg::setBackend(&boxes);
     auto rec = std::make_unique<print::RecordingBackend>();
@@ -30,7 +30,7 @@ void AppTest::SetUp()
 void AppTest::TearDown()
 {
     forms::Registry::instance().unloadAll();
-    shell::resetContext();
+    core::resetContext();
     msg::setBackend(nullptr);
     EXPECT_EQ(boxes.unexpected, 0) << "a message box appeared that the test did not expect";
     // An error report needs no answer, so the queue cannot catch it: a test
@@ -48,13 +48,13 @@ void AppTest::TearDown()
 QString AppTest::openSite(double college, double campus, const QString& name)
 {
     dbPath = tool->newSurvey(name);
-    auto& c = shell::ctx();
+    auto& c = core::ctx();
     c.DatabasePath = dbPath;
     c.CollegeEmis = college;
     c.CampusEmis = campus;
     c.ActiveSurveyYear = 2013;
     execute(dbPath, "update tbl_GeneralInformation set SurveyYear = '2013' where CampusEmisNumber = ?", {campus});
-    shell::OpenDatabaseConnection();
+    core::OpenDatabaseConnection();
     return dbPath;
 }
 
@@ -79,7 +79,7 @@ RegisterSite registerSite(const QString& dbPath, int siteType)
 
 std::pair<double, double> AppTest::firstCampus() const
 {
-    const RegisterSite s = registerSite(binFolder() + "/" + shell::TemplateFileName, 2);
+    const RegisterSite s = registerSite(binFolder() + "/" + core::TemplateFileName, 2);
     return {s.college, s.campus};
 }
 

@@ -8,7 +8,7 @@
 #include "platform/messages/MessageBox.h"
 #include "platform/print/Printer.h"
 
-#include "shell/ToolFolder.h"
+#include "core/ToolFolder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -113,23 +113,23 @@ inline QString password()
 inline ToolFolder::ToolFolder()
 {
     EXPECT_TRUE(dir_.isValid());
-    for (const char* f : {shell::TemplateFileName, shell::ConfigFileName}) {
+    for (const char* f : {core::TemplateFileName, core::ConfigFileName}) {
         const QString from = binFolder() + "/" + f;
         EXPECT_TRUE(QFile::copy(from, dir_.path() + "/" + f)) << "missing " << from.toStdString();
     }
-    QDir(dir_.path()).mkdir(shell::DataFolderName);
-    shell::setToolFolder(dir_.path());
+    QDir(dir_.path()).mkdir(core::DataFolderName);
+    core::setToolFolder(dir_.path());
 }
 
-inline ToolFolder::~ToolFolder() { shell::setToolFolder(QString()); }
+inline ToolFolder::~ToolFolder() { core::setToolFolder(QString()); }
 
-inline QString ToolFolder::dataFolder() const { return dir_.path() + "/" + shell::DataFolderName; }
+inline QString ToolFolder::dataFolder() const { return dir_.path() + "/" + core::DataFolderName; }
 
 inline QString ToolFolder::newSurvey(const QString& name)
 {
     const QString to = dataFolder() + "/" + name + ".mdb";
     QFile::remove(to);
-    EXPECT_TRUE(QFile::copy(dir_.path() + "/" + shell::TemplateFileName, to));
+    EXPECT_TRUE(QFile::copy(dir_.path() + "/" + core::TemplateFileName, to));
     QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return to;
 }

@@ -5,7 +5,7 @@
 #include "support/PageTest.h"
 #include "support/TestSupport.h"
 
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "survey/FormGrid.h"
 #include "survey/PrintUnseen.h"
 #include "survey/StaffPage.h"
@@ -78,12 +78,12 @@ protected:
     void GetPage() override
     {
         SurveyPage::GetPage();
-        detail_.load(shell::SurveyConnection(), keys());
+        detail_.load(core::SurveyConnection(), keys());
     }
     void SavePage() override
     {
         SurveyPage::SavePage();
-        detail_.insertOrUpdate(shell::SurveyConnection(), keys());
+        detail_.insertOrUpdate(core::SurveyConnection(), keys());
     }
 
 private:
@@ -133,7 +133,7 @@ protected:
               "create table tbl_TestDetail (CollegeEmisNumber, CampusEmisNumber, SurveyYear, Name, AnswerCD, Street)",
               "create table tbl_TestLines (CollegeEmisNumber, CampusEmisNumber, SurveyYear, IDnumber, Course, Hours)"})
             testsupport::execute(dbPath, sql);
-        shell::OpenDatabaseConnection();
+        core::OpenDatabaseConnection();
         ownTotal = 0;
     }
     frmTestPage* show()
@@ -186,7 +186,7 @@ TEST_F(EngineTest, OnlyTheUsersMovesEnterACell)
 
     // Loaded for another site, the design state moves no cursor of the user's.
     p->entered.clear();
-    shell::ctx().CampusEmis = Campus + 1;
+    core::ctx().CampusEmis = Campus + 1;
     p->Form_Activate();
     EXPECT_TRUE(p->entered.empty());
 }

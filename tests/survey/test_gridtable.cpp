@@ -3,7 +3,7 @@
 // values bound with their types, and texts that look like SQL.
 #include "support/TestSupport.h"
 #include "survey/GridTable.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "support/PageTest.h"
 
 using survey::Cell;
@@ -30,7 +30,7 @@ protected:
         b.textCell({1, 1, 1, 6}, 60).number({2, 1, 3, 6}, -9999, 9999, 2);
         g = std::make_unique<grid::SurveyGrid>(b.build());
     }
-    db::Connection& conn() { return shell::SurveyConnection(); }
+    db::Connection& conn() { return core::SurveyConnection(); }
     void insert(int kind, int line, const QVariant& note, double quantity, double campus = Campus, int year = 2013)
     {
         testsupport::execute(dbPath,

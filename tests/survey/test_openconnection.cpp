@@ -2,7 +2,7 @@
 // use, a new one when there is none or it is to another file.
 #include "support/TestSupport.h"
 
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "survey/SurveyPage.h"
 
 namespace {
@@ -12,23 +12,23 @@ class OpenConnection : public testsupport::AppTest {};
 TEST_F(OpenConnection, KeepsAnOpenConnectionToTheSurveyAndOpensOneOtherwise)
 {
     openSite(100000001, 100000101);
-    db::Connection* open = &shell::SurveyConnection();
+    db::Connection* open = &core::SurveyConnection();
     EXPECT_EQ(&survey::openConnection(), open) << "the open one is kept";
 
-    shell::CloseDatabaseConnection();
+    core::CloseDatabaseConnection();
     db::Connection& fresh = survey::openConnection();
     EXPECT_TRUE(fresh.isOpen());
     EXPECT_EQ(fresh.path(), dbPath);
 
     // Another survey chosen since: a connection to it.
     const QString other = tool->newSurvey("Other");
-    shell::ctx().DatabasePath = other;
+    core::ctx().DatabasePath = other;
     EXPECT_EQ(survey::openConnection().path(), other);
 
     // A survey that does not open: its failure reported, the statement's
     // own failure left to the caller.
     errorReportsExpected = true;
-    shell::ctx().DatabasePath = tool->path() + "/missing.mdb";
+    core::ctx().DatabasePath = tool->path() + "/missing.mdb";
     db::Connection& failed = survey::openConnection();
     EXPECT_FALSE(failed.isOpen());
     ASSERT_EQ(boxes.shown.size(), 1u);

@@ -4,7 +4,7 @@
 #include "support/PageTest.h"
 #include "support/TestSupport.h"
 
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "survey/RecordMapping.h"
 #include "survey/SurveyPage.h"
 
@@ -101,13 +101,13 @@ TEST_F(PageOptionsTest, ANarrowerLoadReadsThePreferredRowOfSeveral)
         .loadPreferring({survey::CollegeColumn, survey::CampusColumn})
         .field("Name", &g, 1, 1);
     const survey::Keys k = survey::Keys::current().with(survey::StaffColumn, "K1");
-    ASSERT_TRUE(person.load(shell::SurveyConnection(), k));
+    ASSERT_TRUE(person.load(core::SurveyConnection(), k));
     EXPECT_EQ(g.GetText(1, 1), "here");
     testsupport::execute(dbPath, "delete from tbl_OptPeople where Name = 'here'");
-    ASSERT_TRUE(person.load(shell::SurveyConnection(), k));
+    ASSERT_TRUE(person.load(core::SurveyConnection(), k));
     EXPECT_EQ(g.GetText(1, 1), "removed here") << "this campus before another site";
     testsupport::execute(dbPath, "delete from tbl_OptPeople where Name = 'removed here'");
-    ASSERT_TRUE(person.load(shell::SurveyConnection(), k));
+    ASSERT_TRUE(person.load(core::SurveyConnection(), k));
     EXPECT_EQ(g.GetText(1, 1), "elsewhere");
 }
 

@@ -6,7 +6,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/print/Printer.h"
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "survey/PrintUnseen.h"
 #include "survey/StaffPage.h"
 

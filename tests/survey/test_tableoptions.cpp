@@ -5,7 +5,7 @@
 #include "support/PageTest.h"
 #include "support/TestSupport.h"
 
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 #include "survey/GridTable.h"
 #include "survey/SurveyPage.h"
 
@@ -29,7 +29,7 @@ protected:
         b.number({1, 1, 2, 3}, 0, 9999);
         g = std::make_unique<grid::SurveyGrid>(b.build());
     }
-    db::Connection& conn() { return shell::SurveyConnection(); }
+    db::Connection& conn() { return core::SurveyConnection(); }
     QStringList stored(const QString& columns)
     {
         QStringList out;

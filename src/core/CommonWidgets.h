@@ -1,5 +1,5 @@
 #pragma once
-// What the shell windows share: artwork painted in code, the fixed window
+// What several windows share: artwork painted in code, the fixed window
 // frame, label styles, the About box and Exit.
 #include "platform/Colours.h"
 #include "platform/forms/Form.h"
@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace shell {
+namespace core {
 
 namespace common {
 
@@ -29,4 +29,4 @@ void exitProgram();
 
 } // namespace common
 
-} // namespace shell
+} // namespace core

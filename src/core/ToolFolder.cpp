@@ -1,4 +1,4 @@
-#include "shell/ToolFolder.h"
+#include "core/ToolFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-namespace shell {
+namespace core {
 namespace {
 
 QString& chosenFolder()
@@ -66,4 +66,4 @@ QString databasePassword()
     return cache.password;
 }
 
-} // namespace shell
+} // namespace core

@@ -3,7 +3,7 @@
 // the labels the pages show, and the nationality labels of Annexure A.
 #include <cstddef>
 
-namespace shell::codes {
+namespace core::codes {
 
 struct Code {
     int code;
@@ -399,4 +399,4 @@ inline constexpr const char* NationalityLabels[NationalityCount] = {
     "ZZZ : NO INFORMATION",
 };
 
-} // namespace shell::codes
+} // namespace core::codes

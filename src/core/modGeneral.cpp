@@ -1,10 +1,10 @@
-#include "shell/modGeneral.h"
+#include "core/modGeneral.h"
 
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 
 #include <cmath>
 
-namespace shell {
+namespace core {
 namespace {
 
 // The first row's "total" of a control-total query, 0 when it has no row
@@ -58,4 +58,4 @@ std::int32_t GetEnrolmentTotal()
 
 double numberOfText(const QString& text) { return platform::leadingNumber(text); }
 
-} // namespace shell
+} // namespace core

@@ -2,9 +2,9 @@
 // code which never leaves a window links without the windows' layer.
 #include "platform/forms/Form.h"
 #include "platform/messages/MessageBox.h"
-#include "shell/modGeneral.h"
+#include "core/modGeneral.h"
 
-namespace shell {
+namespace core {
 
 bool MayLeaveUnsaved(forms::CommandButton* saveButton)
 {
@@ -25,4 +25,4 @@ bool LeaveForm(forms::CommandButton* saveButton, forms::Form* window)
     return true;
 }
 
-} // namespace shell
+} // namespace core

@@ -1,10 +1,10 @@
-#include "shell/ShellWidgets.h"
+#include "core/CommonWidgets.h"
 
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
 
-namespace shell {
+namespace core {
 
 namespace common {
 
@@ -87,4 +87,4 @@ void exitProgram()
 
 } // namespace common
 
-} // namespace shell
+} // namespace core

@@ -1,10 +1,10 @@
-#include "shell/modExtendedMsgBox.h"
+#include "core/modExtendedMsgBox.h"
 
 #include "platform/Error.h"
 #include "platform/messages/MessageBox.h"
-#include "shell/modGeneral.h"
+#include "core/modGeneral.h"
 
-namespace shell {
+namespace core {
 namespace {
 
 constexpr int YesNoDefaultNo = msg::Flags::YesNo | msg::Flags::DefaultButton2;  // &H104
@@ -42,4 +42,4 @@ void ShowErrorReport(const QString& location, const std::exception& error, const
         ShowErrorReport(location, QString::fromLocal8Bit(error.what()), procedure, 0);
 }
 
-} // namespace shell
+} // namespace core

@@ -2,7 +2,7 @@
 // control totals.
 #include "support/CoreTest.h"
 
-#include "shell/modGeneral.h"
+#include "core/modGeneral.h"
 
 using testsupport::CoreTest;
 
@@ -17,7 +17,7 @@ TEST(EscapeQuotes, DoublesEverySingleQuote)
     for (const Case& c : {Case{"O'Brien", "O''Brien"}, Case{"plain text", "plain text"}, Case{"''", "''''"},
                           Case{"", ""}, Case{"'quoted'", "''quoted''"}, Case{"D'Almeida's", "D''Almeida''s"},
                           Case{"\"double\"", "\"double\""}})
-        EXPECT_EQ(shell::EscapeQuotes(c.in).toStdString(), c.out);
+        EXPECT_EQ(core::EscapeQuotes(c.in).toStdString(), c.out);
 }
 
 TEST(NumberOfText, IsTheNumberATextBeginsWith)
@@ -30,7 +30,7 @@ TEST(NumberOfText, IsTheNumberATextBeginsWith)
                           Case{"-4", -4}, Case{"+7", 7}, Case{"1e3", 1000}, Case{"2e", 2}, Case{".", 0},
                           Case{".25", 0.25}, Case{"0.125", 0.125}, Case{"12abc34", 12}, Case{"1,5", 1},
                           Case{"- 3", -3}, Case{"99999999", 99999999}, Case{"\t42\n", 42}})
-        EXPECT_DOUBLE_EQ(shell::numberOfText(c.text), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(core::numberOfText(c.text), c.value) << c.text;
 }
 
 TEST(PlainNumber, HasNoExponentGroupingOrComma)
@@ -42,14 +42,14 @@ TEST(PlainNumber, HasNoExponentGroupingOrComma)
     for (const Case& c : {Case{123456789, "123456789"}, Case{0.5, "0.5"}, Case{2.375, "2.375"}, Case{-3, "-3"},
                           Case{1e15, "1000000000000000"}, Case{0.1, "0.1"}, Case{-0.0, "0"}, Case{0, "0"},
                           Case{1234567.125, "1234567.125"}, Case{0.001, "0.001"}})
-        EXPECT_EQ(shell::plainNumber(c.value).toStdString(), c.text);
+        EXPECT_EQ(core::plainNumber(c.value).toStdString(), c.text);
 }
 
 TEST_F(CoreTest, PageCaptionShowsTheCampusEmisNumber)
 {
-    shell::ctx().CampusEmis = 710100003;
+    core::ctx().CampusEmis = 710100003;
     for (const char* title : {"STUDENT ENROLMENT", "General Information", ""})
-        EXPECT_EQ(shell::PageCaption(title), " ORV ANNUAL Survey -  Emis Number : 710100003");
+        EXPECT_EQ(core::PageCaption(title), " ORV ANNUAL Survey -  Emis Number : 710100003");
 }
 
 class Totals : public CoreTest {
@@ -64,7 +64,7 @@ protected:
 
     void registration(double campus, int type, int duration, int gender, int year, int quantity)
     {
-        shell::SurveyConnection().Execute(
+        core::SurveyConnection().Execute(
             "insert into tbl_StudentRegistration (CollegeEmisNumber, CampusEmisNumber, ProgrammeRegistrationTypeCD,"
             " ProgrammeDurationTypeCD, GenderCD, SurveyYear, Quantity) values (?, ?, ?, ?, ?, ?, ?)",
             {College, campus, type, duration, gender, year, quantity});
@@ -72,7 +72,7 @@ protected:
 
     void enrolment(double campus, int programme, int gender, int year, int quantity)
     {
-        shell::SurveyConnection().Execute(
+        core::SurveyConnection().Execute(
             "insert into tbl_StudentEnrolment (CollegeEmisNumber, CampusEmisNumber, ProgrammeTypeCD, GenderCD,"
             " SurveyYear, SACitizenOrForeignNational, Quantity) values (?, ?, ?, ?, ?, 1, ?)",
             {College, campus, programme, gender, year, quantity});
@@ -81,39 +81,39 @@ protected:
 
 TEST_F(Totals, RegistrationTotalSumsTheSitesRowsOfOneTypeAndYear)
 {
-    EXPECT_EQ(shell::GetRegistrationTotal(4), 0);
+    EXPECT_EQ(core::GetRegistrationTotal(4), 0);
     registration(Campus, 4, 1, 1, 2013, 10);
     registration(Campus, 4, 2, 2, 2013, 15);
     registration(Campus, 4, 3, 1, 2013, 0);
     registration(Campus, 5, 1, 1, 2013, 100);       // another type
     registration(OtherCampus, 4, 1, 1, 2013, 1000);  // another site
     registration(Campus, 4, 1, 1, 2012, 10000);      // another year
-    EXPECT_EQ(shell::GetRegistrationTotal(4), 25);
-    EXPECT_EQ(shell::GetRegistrationTotal(5), 100);
-    EXPECT_EQ(shell::GetRegistrationTotal(6), 0);
-    shell::ctx().ActiveSurveyYear = 2012;
-    EXPECT_EQ(shell::GetRegistrationTotal(4), 10000);
-    EXPECT_FALSE(shell::ctx().TotalsRecordset.isOpen());
-    EXPECT_TRUE(shell::SurveyConnection().isOpen());
+    EXPECT_EQ(core::GetRegistrationTotal(4), 25);
+    EXPECT_EQ(core::GetRegistrationTotal(5), 100);
+    EXPECT_EQ(core::GetRegistrationTotal(6), 0);
+    core::ctx().ActiveSurveyYear = 2012;
+    EXPECT_EQ(core::GetRegistrationTotal(4), 10000);
+    EXPECT_FALSE(core::ctx().TotalsRecordset.isOpen());
+    EXPECT_TRUE(core::SurveyConnection().isOpen());
     EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(Totals, EnrolmentTotalSumsTheSitesRowsOfTheYear)
 {
-    EXPECT_EQ(shell::GetEnrolmentTotal(), 0);
+    EXPECT_EQ(core::GetEnrolmentTotal(), 0);
     enrolment(Campus, 1, 1, 2013, 40);
     enrolment(Campus, 2, 2, 2013, 2);
     enrolment(OtherCampus, 1, 1, 2013, 500);
     enrolment(Campus, 1, 1, 2014, 7000);
-    EXPECT_EQ(shell::GetEnrolmentTotal(), 42);
+    EXPECT_EQ(core::GetEnrolmentTotal(), 42);
     EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(Totals, ANewConnectionThatFailsRaisesIntoTheCaller)
 {
-    shell::ctx().DatabasePath = tool->dataFolder() + "/Missing.mdb";
-    EXPECT_THROW(shell::GetRegistrationTotal(4), db::DbError);
-    EXPECT_THROW(shell::GetEnrolmentTotal(), db::DbError);
+    core::ctx().DatabasePath = tool->dataFolder() + "/Missing.mdb";
+    EXPECT_THROW(core::GetRegistrationTotal(4), db::DbError);
+    EXPECT_THROW(core::GetEnrolmentTotal(), db::DbError);
     ASSERT_EQ(boxes.shown.size(), 2u) << "each open reports once";
     EXPECT_EQ(boxes.shown[0].title, "Error : 14");
 }

@@ -2,7 +2,7 @@
 // the Qt back ends.
 #include "support/CoreTest.h"
 
-#include "shell/modExtendedMsgBox.h"
+#include "core/modExtendedMsgBox.h"
 
 #include <QApplication>
 #include <QImage>
@@ -51,33 +51,33 @@ const QString Text = QStringLiteral("Please enter the name of the hostel.");
 INSTANTIATE_TEST_SUITE_P(
     Messages, Wrappers,
     ::testing::Values(
-        Wrapper{"UserMessage", [] { shell::ShowUserMessage(Text); return true; }, "User Message", Text, 0x40,
+        Wrapper{"UserMessage", [] { core::ShowUserMessage(Text); return true; }, "User Message", Text, 0x40,
                 msg::Icon::Message, 0, true},
-        Wrapper{"QuestionYes", [] { return shell::AskUserQuestion(Text); }, "User Question?", Text, 0x144,
+        Wrapper{"QuestionYes", [] { return core::AskUserQuestion(Text); }, "User Question?", Text, 0x144,
                 msg::Icon::Question, msg::IdYes, true},
-        Wrapper{"QuestionNo", [] { return shell::AskUserQuestion(Text); }, "User Question?", Text, 0x144,
+        Wrapper{"QuestionNo", [] { return core::AskUserQuestion(Text); }, "User Question?", Text, 0x144,
                 msg::Icon::Question, msg::IdNo, false},
-        Wrapper{"WarningYes", [] { return shell::AskUserWarning(Text); }, "User Warning", Text, 0x144,
+        Wrapper{"WarningYes", [] { return core::AskUserWarning(Text); }, "User Warning", Text, 0x144,
                 msg::Icon::Stop, msg::IdYes, true},
-        Wrapper{"WarningNo", [] { return shell::AskUserWarning(Text); }, "User Warning", Text, 0x144,
+        Wrapper{"WarningNo", [] { return core::AskUserWarning(Text); }, "User Warning", Text, 0x144,
                 msg::Icon::Stop, msg::IdNo, false},
         Wrapper{"ErrorReport",
                 [] {
-                    shell::ShowErrorReport("frmPage3", "no such table: tbl_X", "SavePage Routine", 1);
+                    core::ShowErrorReport("frmPage3", "no such table: tbl_X", "SavePage Routine", 1);
                     return true;
                 },
                 "Error : 1", "Error Description: no such table: tbl_X\r\nLocation: frmPage3\r\nProcedure: SavePage Routine",
                 0x40, msg::Icon::Error, 0, true},
         Wrapper{"ErrorReportNegative",
                 [] {
-                    shell::ShowErrorReport("frmMainMenu", "Unspecified error", "Continue", -2147467259.0);
+                    core::ShowErrorReport("frmMainMenu", "Unspecified error", "Continue", -2147467259.0);
                     return true;
                 },
                 "Error : -2147467259", "Error Description: Unspecified error\r\nLocation: frmMainMenu\r\nProcedure: Continue",
                 0x40, msg::Icon::Error, 0, true},
         Wrapper{"ErrorReportEmptyDescription",
                 [] {
-                    shell::ShowErrorReport("frmPage8", "", "GetPage Routine", 3021);
+                    core::ShowErrorReport("frmPage8", "", "GetPage Routine", 3021);
                     return true;
                 },
                 "Error : 3021", "Error Description: \r\nLocation: frmPage8\r\nProcedure: GetPage Routine", 0x40,
@@ -124,20 +124,20 @@ TEST_F(CoreTest, TheScriptedBackEndCountsWhatNobodyExpected)
     EXPECT_EQ(boxes.unexpected, 0);
 
     boxes.answer(msg::IdYes);
-    shell::ShowUserMessage("An OK box leaves a Yes queued");
-    EXPECT_TRUE(shell::AskUserQuestion("so this one gets the Yes"));
+    core::ShowUserMessage("An OK box leaves a Yes queued");
+    EXPECT_TRUE(core::AskUserQuestion("so this one gets the Yes"));
     boxes.answer(msg::IdOk);
     boxes.answer(msg::IdNo);
-    shell::ShowUserMessage("An OK box takes the OK queued for it");
-    EXPECT_FALSE(shell::AskUserQuestion("and this one gets the No"));
+    core::ShowUserMessage("An OK box takes the OK queued for it");
+    EXPECT_FALSE(core::AskUserQuestion("and this one gets the No"));
     EXPECT_TRUE(boxes.answers.empty());
     EXPECT_EQ(boxes.unexpected, 0);
 
-    EXPECT_FALSE(shell::AskUserQuestion("nobody answers: No")) ;
+    EXPECT_FALSE(core::AskUserQuestion("nobody answers: No")) ;
     EXPECT_EQ(msg::InputBox("nobody types"), QString());
     EXPECT_EQ(boxes.unexpected, 2);
     boxes.strict = true;
-    shell::ShowUserMessage("strict: even OK boxes must be expected");
+    core::ShowUserMessage("strict: even OK boxes must be expected");
     EXPECT_EQ(boxes.unexpected, 3);
     boxes.unexpected = 0;  // these were on purpose
 }

@@ -2,7 +2,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/forms/Form.h"
-#include "shell/modGeneral.h"
+#include "core/modGeneral.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_P(LeaveForm, AsksOnlyWhenTheSaveButtonIsYellow)
     if (c.answer)
         boxes.answer(c.answer);
 
-    EXPECT_EQ(shell::LeaveForm(page->cmdSave, page), c.left);
+    EXPECT_EQ(core::LeaveForm(page->cmdSave, page), c.left);
 
     if (c.answer) {
         ASSERT_EQ(boxes.shown.size(), 1u);

@@ -2,8 +2,8 @@
 // access report, the password from survey.ini and EMIS numbers as digits.
 #include "support/CoreTest.h"
 
-#include "shell/CaptureContext.h"
-#include "shell/ToolFolder.h"
+#include "core/CaptureContext.h"
+#include "core/ToolFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,7 +40,7 @@ class DatabaseAccessError : public CoreTest, public ::testing::WithParamInterfac
 TEST_P(DatabaseAccessError, IsReportedOnceAndTheFailedConnectionStays)
 {
     GetParam().arrange(*tool);
-    shell::OpenDatabaseConnection();
+    core::OpenDatabaseConnection();
     ASSERT_EQ(boxes.shown.size(), 1u);
     const msg::Box& box = boxes.shown.front();
     EXPECT_EQ(box.title, QStringLiteral("Error : %1").arg(GetParam().number));
@@ -51,28 +51,28 @@ TEST_P(DatabaseAccessError, IsReportedOnceAndTheFailedConnectionStays)
     EXPECT_EQ(box.buttons, msg::Flags::OkOnly | msg::Flags::IconInformation);
 
     // The caller's next statement fails into its own handling, silently here.
-    db::Connection& failed = shell::SurveyConnection();
+    db::Connection& failed = core::SurveyConnection();
     EXPECT_FALSE(failed.isOpen());
     EXPECT_THROW(
         {
             db::Recordset rs;
-            rs.Open("Select * from tbl_SETAAccreditation", shell::SurveyConnection());
+            rs.Open("Select * from tbl_SETAAccreditation", core::SurveyConnection());
         },
         db::DbError);
-    shell::CloseDatabaseConnection();
-    EXPECT_EQ(&shell::SurveyConnection(), &failed) << "closing a connection that never opened keeps it";
+    core::CloseDatabaseConnection();
+    EXPECT_EQ(&core::SurveyConnection(), &failed) << "closing a connection that never opened keeps it";
     EXPECT_EQ(boxes.shown.size(), 1u);
-    EXPECT_FALSE(QFile::exists(shell::ctx().DatabasePath) && GetParam().number == 14)
+    EXPECT_FALSE(QFile::exists(core::ctx().DatabasePath) && GetParam().number == 14)
         << "a missing file is never created";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Connection, DatabaseAccessError,
     ::testing::Values(
-        AccessCase{"EmptyPath", [](testsupport::ToolFolder&) { shell::ctx().DatabasePath.clear(); }, 14,
+        AccessCase{"EmptyPath", [](testsupport::ToolFolder&) { core::ctx().DatabasePath.clear(); }, 14,
                    "unable to open database file"},
         AccessCase{"MissingFile",
-                   [](testsupport::ToolFolder& t) { shell::ctx().DatabasePath = t.dataFolder() + "/Gone.mdb"; }, 14,
+                   [](testsupport::ToolFolder& t) { core::ctx().DatabasePath = t.dataFolder() + "/Gone.mdb"; }, 14,
                    "unable to open database file"},
         AccessCase{"ForeignFile",
                    [](testsupport::ToolFolder& t) {
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                        QFile f(p);
                        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
                        f.write(QByteArray("Minutes of the meeting of the college council.\n").repeated(50));
-                       shell::ctx().DatabasePath = p;
+                       core::ctx().DatabasePath = p;
                    },
                    26, "file is encrypted or is not a database"},
         AccessCase{"WrongPassword",
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
                        ini.write("[Database]\nPassword=NotTheOne1\n");
                        ini.close();
-                       shell::ctx().DatabasePath = t.newSurvey();
+                       core::ctx().DatabasePath = t.newSurvey();
                    },
                    26, "file is encrypted or is not a database"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -98,12 +98,12 @@ TEST_F(CoreTest, OpenDatabaseConnectionGivesAFreshConnectionEachCall)
 {
     const auto [college, campus] = std::pair{710100000.0, 710100001.0};
     openSurvey(college, campus);
-    db::Connection* first = &shell::SurveyConnection();
+    db::Connection* first = &core::SurveyConnection();
     ASSERT_TRUE(first->isOpen());
     first->Execute("update tbl_GeneralInformation set SurveyYear = '2013' where CampusEmisNumber = ?", {campus});
 
-    shell::OpenDatabaseConnection();
-    db::Connection& second = shell::SurveyConnection();
+    core::OpenDatabaseConnection();
+    db::Connection& second = core::SurveyConnection();
     ASSERT_TRUE(second.isOpen());
     db::Recordset rs;
     rs.Open("select CampusName from tbl_GeneralInformation where surveyyear = '2013'", second);
@@ -111,27 +111,27 @@ TEST_F(CoreTest, OpenDatabaseConnectionGivesAFreshConnectionEachCall)
     EXPECT_TRUE(boxes.shown.empty());
 
     // The replaced connection was closed: one handle on the file is left.
-    EXPECT_EQ(openHandles(shell::ctx().DatabasePath), 1);
-    shell::OpenDatabaseConnection();
-    shell::OpenDatabaseConnection();
-    EXPECT_EQ(openHandles(shell::ctx().DatabasePath), 1);
-    shell::CloseDatabaseConnection();
-    EXPECT_EQ(openHandles(shell::ctx().DatabasePath), 0);
+    EXPECT_EQ(openHandles(core::ctx().DatabasePath), 1);
+    core::OpenDatabaseConnection();
+    core::OpenDatabaseConnection();
+    EXPECT_EQ(openHandles(core::ctx().DatabasePath), 1);
+    core::CloseDatabaseConnection();
+    EXPECT_EQ(openHandles(core::ctx().DatabasePath), 0);
 }
 
 TEST_F(CoreTest, CloseDatabaseConnectionDropsTheConnection)
 {
     openSurvey(710100000, 710100001);
-    shell::CloseDatabaseConnection();
-    EXPECT_FALSE(shell::ctx().SurveyConnection);
-    EXPECT_THROW(shell::SurveyConnection(), db::DbError);
-    EXPECT_NO_THROW(shell::CloseDatabaseConnection());
+    core::CloseDatabaseConnection();
+    EXPECT_FALSE(core::ctx().SurveyConnection);
+    EXPECT_THROW(core::SurveyConnection(), db::DbError);
+    EXPECT_NO_THROW(core::CloseDatabaseConnection());
     EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(CoreTest, ThePasswordIsReadOncePerToolFolder)
 {
-    const QString first = shell::databasePassword();
+    const QString first = core::databasePassword();
     EXPECT_EQ(first, testsupport::password());
     QFile ini(tool->path() + "/survey.ini");
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -139,28 +139,28 @@ TEST_F(CoreTest, ThePasswordIsReadOncePerToolFolder)
     // unchanged size and modification second for an unchanged file.
     ini.write("[Database]\nPassword=ChangedItAgain\n");
     ini.close();
-    EXPECT_EQ(shell::databasePassword(), first) << "read once";
+    EXPECT_EQ(core::databasePassword(), first) << "read once";
 
     QTemporaryDir other;
-    shell::setToolFolder(other.path());
-    EXPECT_EQ(shell::databasePassword(), QString()) << "no survey.ini, no password";
+    core::setToolFolder(other.path());
+    EXPECT_EQ(core::databasePassword(), QString()) << "no survey.ini, no password";
     QFile otherIni(other.path() + "/survey.ini");
     ASSERT_TRUE(otherIni.open(QIODevice::WriteOnly));
     otherIni.write("[Database]\nPassword=Another12\n");
     otherIni.close();
-    EXPECT_EQ(shell::databasePassword(), QString()) << "still the value read for this folder";
-    shell::setToolFolder(tool->path());
-    EXPECT_EQ(shell::databasePassword(), "ChangedItAgain") << "a folder change reads the file anew";
+    EXPECT_EQ(core::databasePassword(), QString()) << "still the value read for this folder";
+    core::setToolFolder(tool->path());
+    EXPECT_EQ(core::databasePassword(), "ChangedItAgain") << "a folder change reads the file anew";
 }
 
 TEST_F(CoreTest, TheToolFolderIsTheProgramsFolderUnlessSet)
 {
-    EXPECT_EQ(shell::toolFolder(), tool->path());
-    EXPECT_EQ(shell::dataFolder(), tool->path() + "/Data2013");
-    EXPECT_EQ(shell::templatePath(), tool->path() + "/ORVAnnualVELK2013.mdb");
-    shell::setToolFolder(QString());
-    EXPECT_EQ(shell::toolFolder(), QCoreApplication::applicationDirPath());
-    shell::setToolFolder(tool->path());
+    EXPECT_EQ(core::toolFolder(), tool->path());
+    EXPECT_EQ(core::dataFolder(), tool->path() + "/Data2013");
+    EXPECT_EQ(core::templatePath(), tool->path() + "/ORVAnnualVELK2013.mdb");
+    core::setToolFolder(QString());
+    EXPECT_EQ(core::toolFolder(), QCoreApplication::applicationDirPath());
+    core::setToolFolder(tool->path());
 }
 
 TEST(EmisText, WritesPlainDigits)
@@ -171,7 +171,7 @@ TEST(EmisText, WritesPlainDigits)
     };
     for (const Case& c : {Case{710100003, "710100003"}, Case{999999999, "999999999"}, Case{1e8, "100000000"},
                           Case{0, "0"}, Case{123456789.0000001, "123456789"}, Case{42, "42"}})
-        EXPECT_EQ(shell::emisText(c.emis).toStdString(), c.text);
+        EXPECT_EQ(core::emisText(c.emis).toStdString(), c.text);
 }
 
 } // namespace

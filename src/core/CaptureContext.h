@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace shell {
+namespace core {
 
 struct CaptureContext {
     // ModDatabaseConnection
@@ -41,4 +41,4 @@ db::Connection& SurveyConnection();
 // An EMIS number as plain digits: no decimal point, no exponent.
 QString emisText(double emis);
 
-} // namespace shell
+} // namespace core

@@ -10,7 +10,7 @@ class Form;
 class CommandButton;
 }
 
-namespace shell {
+namespace core {
 
 // When saveButton is yellow asks "You have NOT saved your data. ..."; No
 // gives false and the window stays. Otherwise the window is unloaded and
@@ -36,4 +36,4 @@ double numberOfText(const QString& text);
 // A number in plain decimal form with "." before any fraction.
 using platform::plainNumber;
 
-} // namespace shell
+} // namespace core

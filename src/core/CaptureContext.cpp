@@ -1,13 +1,13 @@
-#include "shell/CaptureContext.h"
+#include "core/CaptureContext.h"
 
-#include "shell/ToolFolder.h"
-#include "shell/modExtendedMsgBox.h"
+#include "core/ToolFolder.h"
+#include "core/modExtendedMsgBox.h"
 
 #include "platform/Numbers.h"
 
 #include <cmath>
 
-namespace shell {
+namespace core {
 
 CaptureContext& ctx()
 {
@@ -57,4 +57,4 @@ db::Connection& SurveyConnection()
 
 QString emisText(double emis) { return platform::plainNumber(std::round(emis)); }
 
-} // namespace shell
+} // namespace core

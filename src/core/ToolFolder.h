@@ -3,7 +3,7 @@
 // data folder "Data2013" stand in it. Tests point it at a temporary folder.
 #include <QString>
 
-namespace shell {
+namespace core {
 
 inline constexpr const char* TemplateFileName = "ORVAnnualVELK2013.mdb";
 inline constexpr const char* DataFolderName = "Data2013";
@@ -21,4 +21,4 @@ QString templatePath();               // toolFolder() + "/ORVAnnualVELK2013.mdb"
 // read once per tool folder. Empty when the file or key is missing.
 QString databasePassword();
 
-} // namespace shell
+} // namespace core

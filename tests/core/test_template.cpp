@@ -2,8 +2,8 @@
 // encryption, and that Debian's sqlcipher tool opens it.
 #include "support/TestSupport.h"
 
-#include "shell/CodeLists.h"
-#include "shell/ToolFolder.h"
+#include "core/CodeLists.h"
+#include "core/ToolFolder.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,7 +17,7 @@ namespace {
 
 class Template : public ::testing::Test {
 protected:
-    static QString file() { return binFolder() + "/" + shell::TemplateFileName; }
+    static QString file() { return binFolder() + "/" + core::TemplateFileName; }
     static std::vector<QVariantMap> rows(const QString& sql, const db::Params& params = {})
     {
         return testsupport::query(file(), sql, params);
@@ -111,23 +111,23 @@ TEST_F(Template, SiteListIsAnsweredByItsIndexAlone)
 TEST_F(Template, HoldsTheProvincesAndNationalities)
 {
     const auto provinces = rows("select ProvinceCD, province from lst_Province order by ProvinceCD");
-    ASSERT_EQ(provinces.size(), std::size(shell::codes::ProvinceCode));
+    ASSERT_EQ(provinces.size(), std::size(core::codes::ProvinceCode));
     for (std::size_t i = 0; i < provinces.size(); ++i) {
-        EXPECT_EQ(provinces[i].value("ProvinceCD").toInt(), shell::codes::ProvinceCode[i].code);
-        EXPECT_EQ(provinces[i].value("province").toString(), shell::codes::ProvinceCode[i].label);
+        EXPECT_EQ(provinces[i].value("ProvinceCD").toInt(), core::codes::ProvinceCode[i].code);
+        EXPECT_EQ(provinces[i].value("province").toString(), core::codes::ProvinceCode[i].label);
     }
     const auto nations = rows("select ID, Country from lst_Nationality order by ID");
-    ASSERT_EQ(nations.size(), shell::codes::NationalityCount);
+    ASSERT_EQ(nations.size(), core::codes::NationalityCount);
     for (std::size_t i = 0; i < nations.size(); ++i) {
         EXPECT_EQ(nations[i].value("ID").toInt(), int(i) + 1);
-        EXPECT_EQ(nations[i].value("Country").toString(), shell::codes::NationalityLabels[i]);
+        EXPECT_EQ(nations[i].value("Country").toString(), core::codes::NationalityLabels[i]);
     }
     EXPECT_EQ(nations.front().value("Country").toString(), "AFG : AFGHANISTAN");
     EXPECT_EQ(nations[60].value("Country").toString(), "GBR : UNITED KINGDOM OF GREAT BRITAIN AND NORTHERN IRELAND");
     EXPECT_EQ(nations[120].value("Country").toString(), "NLD : NETHERLANDS");
     EXPECT_EQ(nations.back().value("Country").toString(), "ZZZ : NO INFORMATION");
     // Each label finds itself alone with the pages' LIKE look-up.
-    for (const char* label : shell::codes::NationalityLabels)
+    for (const char* label : core::codes::NationalityLabels)
         EXPECT_EQ(count("select count(*) from lst_Nationality where Country LIKE '%' || ? || '%'", {label}), 1) << label;
 }
 
@@ -151,8 +151,8 @@ TEST_F(Template, HoldsARegisterOfCollegesWithTheirSites)
     for (const auto& college : byCollege) {
         int offices = 0, campuses = 0;
         for (const auto& s : college) {
-            offices += s.value("SiteType").toInt() == shell::codes::CentralOffice;
-            campuses += s.value("SiteType").toInt() == shell::codes::Campus;
+            offices += s.value("SiteType").toInt() == core::codes::CentralOffice;
+            campuses += s.value("SiteType").toInt() == core::codes::Campus;
             EXPECT_EQ(s.value("CollegeName"), college.front().value("CollegeName"));
             EXPECT_EQ(s.value("ProvinceCD"), college.front().value("ProvinceCD"));
         }

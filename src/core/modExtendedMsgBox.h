@@ -3,7 +3,7 @@
 #include <QString>
 #include <exception>
 
-namespace shell {
+namespace core {
 
 void ShowUserMessage(const QString& text);
 bool AskUserQuestion(const QString& text);
@@ -15,4 +15,4 @@ void ShowErrorReport(const QString& location, const QString& description, const 
 // error with its own description and number, any other with number 0.
 void ShowErrorReport(const QString& location, const std::exception& error, const QString& procedure);
 
-} // namespace shell
+} // namespace core
