@@ -4,17 +4,22 @@
 #include "support/PageDesign.h"
 #include "support/PageTest.h"
 #include "support/PdfReadBack.h"
+#include "support/GridDrive.h"
 #include "institution/frmPage2.h"
 #include "survey/PrintUnseen.h"
 #include "platform/forms/Form.h"
 #include "core/CaptureContext.h"
 #include "core/modGeneral.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -520,6 +525,71 @@ TEST_F(Page2Test, TheStreetNumberTakesNoBlankSoAStoredStreetSplitsBackAsTyped)
     p = reopen();
     EXPECT_EQ(p->gridGeneralInfo->GetText(4, 9), "12A");
     EXPECT_EQ(p->gridGeneralInfo->GetText(4, 10), "Main Road");
+}
+
+// A paste is taken whole or refused whole: a text longer than the answer
+// takes, pasted into the open editor or onto the closed cell, and a block
+// of two cells pasted onto one merged answer. The answer keeps what was
+// typed, the user is told why, and the save stores the typed answer.
+TEST_F(Page2Test, APasteThatDoesNotFitTheAnswerIsRefusedWholeAndTheAnswerKept)
+{
+    auto* p = open();
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    grid::SurveyGrid* g = p->gridGeneralInfo;
+    fillRequired(p);
+    const struct {
+        const char* what;
+        Cell cell;
+        const char* typed;
+        const char* column;
+        int length;
+    } answers[] = {
+        {"Building", {4, 8}, "Block B", "Physical_Building", 50},
+        {"E-mail", {4, 15}, "info@college.org", "email", 200},
+    };
+    const struct {
+        const char* how;
+        QString clipboard;
+        bool intoEditor;
+    } pastes[] = {
+        {"into the open editor", QString(10000, QLatin1Char('x')), true},
+        {"onto the closed cell", QString(10000, QLatin1Char('x')), false},
+        {"two cells onto one", QStringLiteral("a\tb"), false},
+    };
+    QSignalSpy refusals(g, &grid::SurveyGrid::InputRefused);
+    for (const auto& a : answers) {
+        type(g, a.cell.col, a.cell.row, a.typed);
+        for (const auto& how : pastes) {
+            SCOPED_TRACE(std::string(a.what) + " " + how.how);
+            refusals.clear();
+            g->setFocus();
+            g->SetActiveCell(a.cell.col, a.cell.row);
+            QApplication::clipboard()->setText(how.clipboard);
+            if (how.intoEditor) {
+                QTest::keyClick(g, Qt::Key_F2);
+                QLineEdit* editor = testsupport::openEditor(*g);
+                ASSERT_NE(editor, nullptr);
+                QTest::keySequence(editor, QKeySequence::Paste);
+                EXPECT_EQ(editor->text(), a.typed);
+                QTest::keyClick(editor, Qt::Key_Return);
+            } else {
+                QTest::keySequence(g, QKeySequence::Paste);
+            }
+            EXPECT_EQ(g->GetText(a.cell.col, a.cell.row), a.typed);
+            ASSERT_EQ(refusals.count(), 1);
+            const QString told = refusals[0][3].toString();
+            if (how.clipboard.contains('\t'))
+                EXPECT_EQ(told, "Nothing was pasted: the 2 copied cells do not fit the open cells here.");
+            else
+                EXPECT_EQ(told, QStringLiteral("This cell takes text, at most %1 characters.").arg(a.length));
+        }
+    }
+    p->cmdSave->click();
+    EXPECT_TRUE(boxes.shown.empty());
+    const QVariantMap row = registerRow();
+    for (const auto& a : answers)
+        EXPECT_EQ(row.value(a.column).toString(), QString(a.typed)) << a.column;
 }
 
 TEST_F(Page2Test, SetaCodesAndNames)

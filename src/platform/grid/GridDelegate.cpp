@@ -39,11 +39,19 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
         return nullptr;
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
-    if (t.kind == CellType::Text && t.maxLength > 0)
-        edit->setMaxLength(t.maxLength);
+    // The cell's length is kept by the validator, not by the editor's own
+    // maximum: that one cuts a paste to length without a word (and a
+    // longer stored text as the editor opens), where the validator refuses
+    // the paste whole and the text stays as it was.
     if (t.kind == CellType::Date)
         edit->setPlaceholderText(QStringLiteral("yyyy-mm-dd"));
     edit->setValidator(new CellValidator(t, edit));
+    // A key or a paste the validator refuses is undone whole; the user is
+    // told the cell's limits, as for an edit the cell refuses on Enter.
+    // While the signal runs, the editor holds the text it refused.
+    const int col = index.column() + 1, row = index.row() + 1;
+    connect(edit, &QLineEdit::inputRejected, grid_,
+            [grid = grid_, edit, col, row] { grid->editorRefused(col, row, edit->text()); });
     edit->setAlignment(grid_->gridModel().alignment(index.column() + 1, index.row() + 1) & Qt::AlignHorizontal_Mask);
     return edit;
 }
@@ -51,7 +59,12 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
-        edit->setText(index.data(Qt::EditRole).toString());
+        {
+            // A stored text the cell would not take (longer than it takes)
+            // opens whole and unrefused: only the user's own input is told.
+            const QSignalBlocker quiet(edit);
+            edit->setText(index.data(Qt::EditRole).toString());
+        }
         // Typing over a cell replaces its value, as in a spreadsheet.
         edit->selectAll();
     }

@@ -518,7 +518,7 @@ void GridModel::setValue(int col, int row, const QVariant& value)
     store(i, text);
 }
 
-GridModel::Edit GridModel::userEdit(int col, int row, const QString& input)
+GridModel::Edit GridModel::checkEdit(int col, int row, const QString& input, QString* normalized) const
 {
     if (!inside(col, row))
         return Edit::Refused;
@@ -528,10 +528,19 @@ GridModel::Edit GridModel::userEdit(int col, int row, const QString& input)
     QString text;
     if (!acceptInput(typeOf(i), input, &text))
         return Edit::Invalid;
-    if (cells_[i].text == text)
-        return Edit::Unchanged;
-    store(i, text);
-    return Edit::Changed;
+    const bool same = cells_[i].text == text;
+    if (normalized)
+        *normalized = std::move(text);
+    return same ? Edit::Unchanged : Edit::Changed;
+}
+
+GridModel::Edit GridModel::userEdit(int col, int row, const QString& input)
+{
+    QString text;
+    const Edit result = checkEdit(col, row, input, &text);
+    if (result == Edit::Changed)
+        store(anchorIndex(col, row), text);
+    return result;
 }
 
 void GridModel::clear(int col, int row, int col2, int row2)

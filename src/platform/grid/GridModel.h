@@ -45,6 +45,9 @@ public:
     enum class Edit { Refused, Invalid, Unchanged, Changed };
     // From the user: checked against the cell's lock and type.
     Edit userEdit(int col, int row, const QString& text);
+    // What userEdit would answer, with nothing stored; on Changed or
+    // Unchanged `normalized` is what the cell would hold.
+    Edit checkEdit(int col, int row, const QString& text, QString* normalized = nullptr) const;
     void clear(int col, int row, int col2, int row2);
 
     const CellType& type(int col, int row) const;

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <cmath>
+#include <set>
 
 namespace grid {
 
@@ -244,7 +245,11 @@ void SurveyGrid::userChanged(int col, int row, bool check)
 
 void SurveyGrid::refused(int col, int row, const QString& text)
 {
-    const QString limits = GridModel::limitsText(model_->type(col, row));
+    refused(col, row, text, GridModel::limitsText(model_->type(col, row)));
+}
+
+void SurveyGrid::refused(int col, int row, const QString& text, const QString& limits)
+{
     // Shown once the editor has closed: the focus going back to the grid
     // would take a tip shown now away at once.
     QTimer::singleShot(0, this, [this, col, row, limits] {
@@ -254,6 +259,12 @@ void SurveyGrid::refused(int col, int row, const QString& text)
         QToolTip::showText(viewport()->mapToGlobal(cell.bottomLeft()), limits, viewport(), cell, 8000);
     });
     emit InputRefused(col, row, text, limits);
+}
+
+void SurveyGrid::editorRefused(int col, int row, const QString& text)
+{
+    const auto [c, r] = model_->anchor(col, row);
+    refused(c, r, text);
 }
 
 bool SurveyGrid::typeText(int col, int row, const QString& text)
@@ -319,15 +330,46 @@ int SurveyGrid::pasteText(int col, int row, const QString& text)
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (t.endsWith(QLatin1Char('\n')))
         t.chop(1);
-    int taken = 0;
+    struct Part {
+        int col, row;
+        QString text;
+    };
+    std::vector<Part> parts;
     const QStringList lines = t.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
-        const QStringList parts = lines[i].split(QLatin1Char('\t'));
-        for (int j = 0; j < parts.size(); ++j)
-            if (typeText(col + j, row + i, parts[j]))
-                ++taken;
+        const QStringList cells = lines[i].split(QLatin1Char('\t'));
+        for (int j = 0; j < cells.size(); ++j)
+            parts.push_back({col + j, row + i, cells[j]});
     }
-    return taken;
+    if (parts.size() == 1)
+        return typeText(col, row, parts.front().text) ? 1 : 0;
+
+    // A block goes in whole or not at all. Each part needs an open cell of
+    // its own that the user can see: two parts on one merged cell would
+    // leave only the second, and a part past the grid's edge, or in a
+    // hidden row or column, would go without a trace.
+    const auto [c0, r0] = model_->anchor(col, row);
+    std::set<std::pair<int, int>> taken;
+    for (const Part& p : parts) {
+        const bool fits = model_->inside(p.col, p.row) && !isColumnHidden(p.col - 1)
+                          && !QTableView::isRowHidden(p.row - 1) && taken.insert(model_->anchor(p.col, p.row)).second
+                          && model_->checkEdit(p.col, p.row, p.text) != GridModel::Edit::Refused;
+        if (!fits) {
+            refused(c0, r0, text,
+                    QStringLiteral("Nothing was pasted: the %1 copied cells do not fit the open cells here.")
+                        .arg(parts.size()));
+            return 0;
+        }
+    }
+    for (const Part& p : parts)
+        if (model_->checkEdit(p.col, p.row, p.text) == GridModel::Edit::Invalid) {
+            const auto [c, r] = model_->anchor(p.col, p.row);
+            refused(c, r, p.text);
+            return 0;
+        }
+    for (const Part& p : parts)
+        typeText(p.col, p.row, p.text);
+    return int(parts.size());
 }
 
 void SurveyGrid::keyPressEvent(QKeyEvent* e)

@@ -742,18 +742,6 @@ TEST_F(GridTyping, PastingIntoAnOpenEditorKeepsToTheType)
     EXPECT_EQ(grid.GetText(1, 1), "77");
 }
 
-TEST(GridPaste, ABlockOfCellsGoesInCellByCellAndBadPartsAreRefused)
-{
-    SurveyGrid grid(GridLayoutBuilder(3, 3).number({1, 1, 3, 3}, 0, 99).lock({2, 2, 2, 2}).build());
-    QSignalSpy changes(&grid, &SurveyGrid::Change);
-    EXPECT_EQ(grid.pasteText(1, 1, "1\t2\t3\r\n4\t5\tx\r\n"), 4);
-    EXPECT_EQ((QStringList{grid.GetText(1, 1), grid.GetText(2, 1), grid.GetText(3, 1)}), (QStringList{"1", "2", "3"}));
-    EXPECT_EQ((QStringList{grid.GetText(1, 2), grid.GetText(2, 2), grid.GetText(3, 2)}), (QStringList{"4", "", ""}));
-    EXPECT_EQ(changes.count(), 4);
-    // What falls outside the grid is dropped.
-    EXPECT_EQ(grid.pasteText(3, 3, "9\t9\n9"), 1);
-}
-
 TEST(GridHeaders, ListGridsShowTheirHeaderTexts)
 {
     SurveyGrid grid(GridLayoutBuilder(2, 3).showHeaders().text(1, 0, "Name").build());
