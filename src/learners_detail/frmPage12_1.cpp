@@ -161,14 +161,26 @@ frmPage12_1::frmPage12_1()
     std::vector<int> rows;
     for (int line = 1; line <= Lines; ++line)
         rows.push_back(rowOfLine(line));
-    addTable(survey::GridTable(QStringLiteral("tbl_StudentRegistrationOccupational"))
-                 .withoutYear()
-                 .insertAlso({survey::YearColumn})
-                 .packedRows(gridPage12_2, rows,
-                             {{IdCol, {QStringLiteral("NQFID"), survey::GridTable::Kind::Number}},
-                              {EnrolmentCol, {QStringLiteral("Quantity"), survey::GridTable::Kind::NumberOrZero}}},
-                             [](const QStringList& texts) { return platform::leadingNumber(texts[0]) != 0; })
-                 .packedOrder(QStringLiteral("NQFID")));
+    // A stored line whose qualification is missing or not in the list has
+    // no line of its own to stand on: it is kept aside and stored again,
+    // never shown under (nor taken over by) a listed qualification.
+    lines_ = &addTable(
+        survey::GridTable(QStringLiteral("tbl_StudentRegistrationOccupational"))
+            .withoutYear()
+            .insertAlso({survey::YearColumn})
+            .packedRows(gridPage12_2, rows,
+                        {{IdCol, {QStringLiteral("NQFID"), survey::GridTable::Kind::Number}},
+                         {EnrolmentCol, {QStringLiteral("Quantity"), survey::GridTable::Kind::NumberOrZero}}},
+                        [](const QStringList& texts) { return platform::leadingNumber(texts[0]) != 0; })
+            .packedOrder(QStringLiteral("NQFID"))
+            .packedShows([this](const QVariantMap& record) { return listedLine(record); },
+                         [](int count) {
+                             core::ShowUserMessage(
+                                 QStringLiteral("Stored enrolments whose qualification is missing or not in the "
+                                                "list: %1. They are not shown on the grid; they stay stored as they "
+                                                "are and are kept when you save.")
+                                     .arg(count));
+                         }));
     setPrint({.title = QStringLiteral(" Student Enrolment Information"),
               .grids = {{gridPage12_2, 300, 1200}},
               .errorsReachCaller = true});
@@ -223,26 +235,38 @@ void frmPage12_1::placeOn(int row, const Qualification& q)
     gridPage12_2->SetText(LevelCol, row, q.level);
 }
 
+bool frmPage12_1::listedLine(const QVariantMap& record)
+{
+    const QVariant id = survey::GridTable::field(record, QStringLiteral("NQFID"));
+    if (id.isNull() || platform::leadingNumber(id.toString()) == 0)
+        return false;
+    const double nqfId = platform::leadingNumber(id.toString());
+    if (listed_.count(nqfId) == 0) {
+        const std::optional<Qualification> q = lookup(nqfId);
+        if (!q)
+            return false;
+        listed_.emplace(nqfId, *q);
+    }
+    return true;
+}
+
 void frmPage12_1::GetPage()
 {
     Fillsubjectcombo2(cboSelect);
     if (relistOnly_)
         return;
     gridPage12_2->ClearRange(IdCol, FirstRow, EnrolmentCol, LastRow);
+    listed_.clear();
     SurveyPage::GetPage();
-    // Each line shows its qualification as the list names it; a stored
-    // qualification the list no longer holds is not shown, and the next
-    // save drops it.
+    // Each line shows its qualification as the list names it.
     for (int line = 1; line <= Lines; ++line) {
         const int r = rowOfLine(line);
         const QString id = gridPage12_2->GetText(IdCol, r);
-        if (id.isEmpty())
-            continue;
-        if (const auto q = lookup(platform::leadingNumber(id)))
-            placeOn(r, *q);
-        else
-            gridPage12_2->ClearRange(IdCol, r, EnrolmentCol, r);
+        const auto q = listed_.find(platform::leadingNumber(id));
+        if (!id.isEmpty() && q != listed_.end())
+            placeOn(r, q->second);
     }
+    listed_.clear();
 }
 
 bool frmPage12_1::answersAccepted()
@@ -267,14 +291,16 @@ void frmPage12_1::cboSelect_Change()
 
 bool frmPage12_1::CheckDuplicateQualification(double nqfId)
 {
-    for (int line = 1; line <= Lines; ++line) {
+    // Every line of the page counts, those kept aside as well: a
+    // qualification stored beyond the 35 lines is entered already.
+    bool entered = lines_->keepsAside(QStringLiteral("NQFID"), nqfId);
+    for (int line = 1; line <= Lines && !entered; ++line) {
         const QString id = gridPage12_2->GetText(IdCol, rowOfLine(line));
-        if (!id.isEmpty() && platform::leadingNumber(id) == nqfId) {
-            core::ShowUserMessage(QStringLiteral("You have already entered this qualification"));
-            return false;
-        }
+        entered = !id.isEmpty() && platform::leadingNumber(id) == nqfId;
     }
-    return true;
+    if (entered)
+        core::ShowUserMessage(QStringLiteral("You have already entered this qualification"));
+    return !entered;
 }
 
 void frmPage12_1::cmdOK_Click()

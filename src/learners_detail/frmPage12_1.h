@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <map>
 #include <optional>
 
 namespace learners_detail {
@@ -59,6 +60,9 @@ private:
     };
     // The listed qualification of that NQFID, if there is one.
     std::optional<Qualification> lookup(double nqfId) const;
+    // Whether a stored line names a listed qualification (kept for the
+    // lines the load fills); the others are kept aside.
+    bool listedLine(const QVariantMap& record);
     void placeOn(int row, const Qualification& q);
     bool CheckDuplicateQualification(double nqfId);
 
@@ -69,6 +73,9 @@ private:
     void cmdAdd_Click();
 
     bool relistOnly_ = false;
+    const survey::GridTable* lines_ = nullptr;
+    // The listed qualifications of the stored lines, during a load.
+    std::map<double, Qualification> listed_;
 };
 
 } // namespace learners_detail

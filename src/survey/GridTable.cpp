@@ -186,6 +186,34 @@ GridTable& GridTable::onOverflow(Overflow said)
     return *this;
 }
 
+GridTable& GridTable::packedShows(Shows shows, Unshown said)
+{
+    shows_ = std::move(shows);
+    unshown_ = std::move(said);
+    return *this;
+}
+
+QVariant GridTable::field(const QVariantMap& record, const QString& column)
+{
+    for (auto it = record.begin(); it != record.end(); ++it)
+        if (it.key().compare(column, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return QVariant();
+}
+
+bool GridTable::keepsAside(const QString& column, const QVariant& value) const
+{
+    if (value.isNull())
+        return false;
+    const QString wanted = codeText(value);
+    for (const QVariantMap& record : *aside_) {
+        const QVariant held = field(record, column);
+        if (!held.isNull() && codeText(held) == wanted)
+            return true;
+    }
+    return false;
+}
+
 GridTable& GridTable::whenLoaded(Loaded loaded)
 {
     loaded_ = std::move(loaded);
@@ -268,22 +296,35 @@ void GridTable::loadPacked(const std::vector<QVariantMap>& records) const
     for (int r : p.rows)
         for (const auto& [col, vc] : p.columns)
             p.grid->SetText(col, r, QVariant());
-    const auto field = [](const QVariantMap& r, const QString& name) {
-        for (auto it = r.begin(); it != r.end(); ++it)
-            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-                return it.value();
-        return QVariant();
-    };
     aside_->clear();
-    std::size_t i = 0;
-    for (; i < records.size() && i < p.rows.size(); ++i)
-        for (const auto& [col, vc] : p.columns)
-            p.grid->SetText(col, p.rows[i], field(records[i], vc.name));
-    for (; i < records.size(); ++i)
-        aside_->push_back(records[i]);
-    if (aside_->empty())
+    std::size_t next = 0;
+    int unshown = 0;
+    for (const QVariantMap& record : records) {
+        // A record the page cannot show takes no row: the row stays free
+        // for a record of its own.
+        if (shows_ && !shows_(record)) {
+            aside_->push_back(record);
+            ++unshown;
+        } else if (next < p.rows.size()) {
+            for (const auto& [col, vc] : p.columns)
+                p.grid->SetText(col, p.rows[next], field(record, vc.name));
+            ++next;
+        } else {
+            aside_->push_back(record);
+        }
+    }
+    if (unshown > 0) {
+        if (unshown_)
+            unshown_(unshown);
+        else
+            core::ShowUserMessage(QStringLiteral("This page cannot show %1 of the entries stored for this site. They "
+                                                  "stay stored as they are and are kept when you save.")
+                                       .arg(unshown));
+    }
+    const int beyond = int(aside_->size()) - unshown;
+    if (beyond == 0)
         return;
-    const int shown = int(p.rows.size()), stored = int(records.size());
+    const int shown = int(p.rows.size()), stored = shown + beyond;
     if (overflow_) {
         overflow_(shown, stored);
         return;
@@ -377,11 +418,15 @@ void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) c
         insert(c, sql, values, inserted);
     }
     // The records no row could show go back as they were read, when this
-    // save is for the keys they were read under.
+    // save is for the keys they were read under, in the columns a packed
+    // row stores: what else the stored row held is another table's, which
+    // stores it itself.
     if (keyParams(keys) != *asideKeys_)
         return;
     for (const QVariantMap& record : *aside_) {
-        const auto [sql, values] = insertOf(table_, record);
+        db::Params values;
+        for (const QString& name : names)
+            values << field(record, name);
         insert(c, sql, values, inserted);
     }
 }

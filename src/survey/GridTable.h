@@ -12,8 +12,12 @@
 // Packed rows are the other shape: grid rows that hold one stored record
 // each, in the order stored, with no codes of their own (the programmes of
 // table 3.11, the training lines of a staff member). Their load empties the
-// rows and fills them from the top; records beyond the last row are kept
-// aside, said so, and stored again unchanged by the next save.
+// rows and fills them from the top; records beyond the last row, and those
+// the page says it cannot show, are kept aside, said so, and stored again
+// by the next save as the packed rows store theirs (the key columns and
+// the packed columns, as read): a column that another table of the page
+// reads from the same row (3.19's province of a country row) is not
+// written twice.
 #include "platform/db/Connection.h"
 #include "platform/grid/SurveyGrid.h"
 #include "survey/Keys.h"
@@ -124,6 +128,14 @@ public:
     // the default tells the user in a message that the others stay stored.
     using Overflow = std::function<void(int shown, int stored)>;
     GridTable& onOverflow(Overflow said);
+    // Which stored records the packed rows may show (default: all). One
+    // refused here takes no row, so it never stands under another's cells
+    // nor gives its values to what is placed there next: it is kept aside
+    // like the records beyond the last row, and the load says how many
+    // (`said`, or a message that they stay stored).
+    using Shows = std::function<bool(const QVariantMap& record)>;
+    using Unshown = std::function<void(int count)>;
+    GridTable& packedShows(Shows shows, Unshown said = {});
 
     // Told of every slot cell a load fills from a stored row (a page that
     // highlights what is stored).
@@ -143,6 +155,12 @@ public:
     db::Params keyParams(const Keys& keys) const;
     // The records a load could not place in the packed rows.
     int keptAside() const { return int(aside_->size()); }
+    // Whether a record kept aside holds value in column (compared as codes
+    // are: numbers by value, texts without case; a null never matches),
+    // for a page's check that a value is not entered twice.
+    bool keepsAside(const QString& column, const QVariant& value) const;
+    // A field of a record by its column name, in any case; null if absent.
+    static QVariant field(const QVariantMap& record, const QString& column);
     // Forgets what the last load kept aside: the grids are back to design.
     void reset() const;
 
@@ -186,6 +204,8 @@ private:
     std::vector<Slot> slots_;
     std::shared_ptr<const Packed> packed_;
     Overflow overflow_;
+    Shows shows_;
+    Unshown unshown_;
     Loaded loaded_;
     // Records of the last load that found no packed row: the save stores
     // them again, so a record the grid cannot show is never lost.

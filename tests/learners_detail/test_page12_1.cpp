@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <map>
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
     grid::SurveyGrid* lines() const { return page->gridPage12_2; }
     QString id(int line) const { return lines()->GetText(Id, rowOf(line)); }
 
-    void storeLine(double nqfId, const QVariant& quantity, int year = 2013, double campus = 0)
+    void storeLine(const QVariant& nqfId, const QVariant& quantity, int year = 2013, double campus = 0)
     {
         testsupport::execute(dbPath,
                              "insert into tbl_StudentRegistrationOccupational (CollegeEmisNumber, CampusEmisNumber, "
@@ -266,12 +267,11 @@ TEST_F(Page12_1, SaveWhileAChoiceWaitsIsRefusedAndDeletesNothing)
 TEST_F(Page12_1, LinesAreStoredForTheYearOfTheSaveAndComeBack)
 {
     storeLine(48359, 40, 2012);                  // another year of this site: shown, replaced
-    storeLine(99999, 41);                        // a qualification the list no longer holds
     storeLine(48137, 42, 2013, Campus + 1);      // another campus
     reshow();
     EXPECT_EQ(id(1), "48359");
     EXPECT_EQ(lines()->GetText(Enrolment, rowOf(1)), "40");
-    EXPECT_EQ(id(2), "") << "an ID the list does not hold is not shown";
+    EXPECT_EQ(id(2), "");
 
     place(48137);  // its enrolment left empty
     page->cmdSave->click();
@@ -313,6 +313,96 @@ TEST_F(Page12_1, MoreStoredRowsThanLinesAreSaidAndKeptThroughASave)
     EXPECT_EQ(field(got[0], "Quantity").toInt(), 100);
     EXPECT_EQ(field(got[36], "Quantity").toInt(), 37);
 }
+
+// A qualification kept aside beyond line 35 is entered already: after a
+// Remove frees a line, OK on it is refused, and it is never stored twice.
+TEST_F(Page12_1, AQualificationKeptAsideBeyondTheLinesCountsAsEntered)
+{
+    boxes.strict = true;
+    const std::vector<int> ids = listed();
+    for (int i = 0; i < 37; ++i)
+        storeLine(ids[std::size_t(i)], i + 1);
+    boxes.answer(msg::IdOk);  // the room for 35 of the 37
+    reshow();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+
+    page->txtRow->setText("7");
+    page->cmdRemove->click();
+    ASSERT_EQ(id(7), "");
+    boxes.answer(msg::IdOk);
+    place(ids[36]);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, "You have already entered this qualification");
+    EXPECT_EQ(id(7), "") << "the freed line stays free";
+    EXPECT_EQ(page->cmdOK->BackColor(), Colours::ButtonFace);
+
+    place(ids[37]);  // one the page holds nowhere takes the freed line
+    EXPECT_EQ(id(7), QString::number(ids[37]));
+    page->cmdSave->click();
+    std::map<int, int> times;
+    for (const auto& r : stored())
+        ++times[field(r, "NQFID").toInt()];
+    EXPECT_EQ(times.size(), 37u);
+    for (const auto& [nqfId, n] : times)
+        EXPECT_EQ(n, 1) << nqfId << " stored more than once";
+    EXPECT_EQ(times.count(ids[6]), 0u) << "the removed line is gone";
+}
+
+// A stored line whose qualification is missing or not in the list: said,
+// kept aside and stored again as it was; it takes no line, so a listed
+// qualification placed next never takes its enrolment over.
+class Page12_1Unlisted : public Page12_1, public ::testing::WithParamInterface<const char*> {
+protected:
+    QVariant storedId() const
+    {
+        const QString p = QString::fromLatin1(GetParam());
+        return p == "missing" ? QVariant() : QVariant(p == "zero" ? 0 : 99999);
+    }
+};
+
+TEST_P(Page12_1Unlisted, IsSaidKeptAsideAndTakesNoLine)
+{
+    boxes.strict = true;
+    storeLine(storedId(), 77);
+    storeLine(48359, 40);
+    boxes.answer(msg::IdOk);
+    reshow();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("missing or not in the list: 1."))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(id(1), "48359");
+    EXPECT_EQ(lines()->GetText(Enrolment, rowOf(1)), "40");
+    EXPECT_EQ(lines()->GetText(Enrolment, rowOf(2)), "") << "no line shows the enrolment without its qualification";
+    EXPECT_EQ(lines()->GetText(Enrolment, 38), "40");
+
+    place(48137);
+    EXPECT_EQ(id(2), "48137");
+    EXPECT_EQ(lines()->GetText(Enrolment, rowOf(2)), "") << "the placed qualification takes over nothing";
+    ASSERT_TRUE(lines()->typeText(Enrolment, rowOf(2), "5"));
+    page->cmdSave->click();
+    EXPECT_FALSE(page->isUnsaved());
+
+    const auto got = rows("select NQFID, Quantity from tbl_StudentRegistrationOccupational where CollegeEmisNumber = ? "
+                          "and CampusEmisNumber = ? order by Quantity",
+                          {College, Campus});
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(field(got[0], "NQFID").toInt(), 48137);
+    EXPECT_EQ(field(got[0], "Quantity").toInt(), 5);
+    EXPECT_EQ(field(got[1], "NQFID").toInt(), 48359);
+    EXPECT_EQ(field(got[2], "NQFID"), storedId()) << "stored again as it was";
+    EXPECT_EQ(field(got[2], "Quantity").toInt(), 77);
+
+    boxes.answer(msg::IdOk);
+    reshow();
+    EXPECT_EQ(boxes.shown.size(), 2u) << "said again at the next load";
+    EXPECT_EQ(id(1), "48137");
+    EXPECT_EQ(id(2), "48359");
+    EXPECT_EQ(id(3), "");
+    EXPECT_EQ(lines()->GetText(Enrolment, 38), "45");
+}
+
+INSTANTIATE_TEST_SUITE_P(LearnersDetail, Page12_1Unlisted, ::testing::Values("missing", "zero", "not_listed"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(Page12_1, AFailedSaveIsReportedAndKeepsTheRowsAndTheMark)
 {

@@ -172,6 +172,36 @@ TEST_F(Page13, MoreStoredCountriesThanRowsAreSaidAndKeptNeverWrittenOverAnother)
     EXPECT_EQ(stored(), expected) << "the two the grid cannot show are stored again unchanged";
 }
 
+// A stored country row that also carries a province, kept aside because the
+// country rows are full: its province part stands in the province's row,
+// which the save stores; the row kept aside goes back as a country only,
+// so the province is never counted twice.
+TEST_F(Page13, ACountryKeptAsideWithAProvinceIsStoredAgainOnlyAsACountry)
+{
+    boxes.strict = true;
+    for (int i = 1; i <= 10; ++i)
+        insertRow({}, QString("Country %1").arg(i), i, 0);
+    insertRow(4, "Lesotho", 3, 5);
+    boxes.answer(msg::IdOk);
+    reopen();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("10 of the 11")) << boxes.shown[0].text.toStdString();
+    expectTexts(g, {{5, 6, "3"}, {6, 6, "5"}, {1, 22, "Country 10"}});
+
+    page->cmdSave->click();
+    QStringList expected{"4||3|5"};
+    for (int i = 1; i <= 10; ++i)
+        expected << QString("|Country %1|%1|0").arg(i);
+    expected << "|Lesotho|3|5";
+    EXPECT_EQ(stored(), expected);
+    const auto province = rows("select sum(MaleEnrolment) as m, sum(FemaleEnrolment) as f from tbl_StudentBoarders "
+                           "where CollegeEmisNumber = ? and CampusEmisNumber = ? and ProvinceCD = 4",
+                           {College, Campus});
+    ASSERT_EQ(province.size(), 1u);
+    EXPECT_EQ(field(province[0], "m").toInt(), 3) << "the province's counts once";
+    EXPECT_EQ(field(province[0], "f").toInt(), 5);
+}
+
 TEST_F(Page13, ARowWithAProvinceAndACountryFillsBothPlaces)
 {
     insertRow(9, "Botswana", 3, 4);
