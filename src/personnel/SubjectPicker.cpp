@@ -6,8 +6,8 @@
 #include "core/modExtendedMsgBox.h"
 #include "survey/SurveyPage.h"
 
-#include <QGridLayout>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRegularExpressionValidator>
 

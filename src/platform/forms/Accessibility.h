@@ -22,8 +22,9 @@ namespace forms {
 void nameControlsFromLabels(QWidget* window);
 // A label's text as a screen reader should say it: no mnemonic marks.
 QString spokenText(const QString& labelText);
-// Makes an item chosen through a combo box's accessible list a pick, for
-// every combo box of the application; harmless when called again. The
+// For every combo box of the application, Qt's dialogs' too: makes an item
+// chosen through its accessible list a pick, and labels the file dialog's
+// boxes by the labels beside them. Harmless when called again; the
 // application must exist.
 void installAccessibility();
 
