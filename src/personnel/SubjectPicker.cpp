@@ -6,6 +6,7 @@
 #include "core/modExtendedMsgBox.h"
 #include "survey/SurveyPage.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRegularExpressionValidator>
@@ -262,6 +263,25 @@ void SubjectLines::reset()
 
 // ---- SubjectPicker ------------------------------------------------------------
 
+namespace {
+// The wheel passing over the closed subject box would step through its
+// items, and each step would be a pick that places a subject: it scrolls
+// the window instead. The open list still scrolls with the wheel.
+class WheelPassesOver : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::Wheel)
+            return QObject::eventFilter(watched, e);
+        e->ignore();  // on to the widgets beneath
+        return true;
+    }
+};
+} // namespace
+
 SubjectPicker::SubjectPicker(SubjectPickerSpec declared, SubjectLines& lines, forms::Form* window,
                              std::function<void()> markUnsaved)
     : QObject(window), spec_(std::move(declared)), lines_(lines), window_(window), markUnsaved_(std::move(markUnsaved))
@@ -278,6 +298,7 @@ SubjectPicker::SubjectPicker(SubjectPickerSpec declared, SubjectLines& lines, fo
     Label1 = new QLabel(QStringLiteral("Select a Subject:"), Frame3);
     cboSubject = new survey::ChoiceCombo(Frame3);
     cboSubject->setMinimumContentsLength(40);
+    cboSubject->installEventFilter(new WheelPassesOver(cboSubject));
 
     searchKind_ = new QButtonGroup(this);
     searchKind_->addButton(optCode);

@@ -46,7 +46,7 @@ void LookupCombo::addRows(const QString& sql, const db::Params& params, const QS
 void LookupCombo::clearList()
 {
     clear();
-    setPlaceholderText(QString());
+    showBare(QString());
 }
 
 double LookupCombo::code() const
@@ -63,7 +63,17 @@ void LookupCombo::setText(const QString& text)
 {
     const int at = text.isEmpty() ? -1 : findText(text, Qt::MatchExactly);
     setCurrentIndex(at);
-    setPlaceholderText(at < 0 ? text : QString());
+    showBare(at < 0 ? text : QString());
+}
+
+void LookupCombo::showBare(const QString& text)
+{
+    setPlaceholderText(text);
+    // A screen reader reads a combo box as its chosen item and, with none
+    // chosen, as its accessible name: the bare text is that name, so that
+    // the reader says what the box shows. With nothing shown the name is
+    // empty again and the box reads as its label.
+    setAccessibleName(text);
 }
 
 // ---- frmMainMenu ---------------------------------------------------------

@@ -35,6 +35,9 @@ public:
     // Shows a text: the item of that text when listed, otherwise the bare
     // text with nothing chosen. Runs no click handling.
     void setText(const QString& text);
+
+private:
+    void showBare(const QString& text);  // the text shown while no item is chosen
 };
 
 class frmMainMenu : public forms::Form {

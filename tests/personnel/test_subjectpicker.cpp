@@ -7,6 +7,8 @@
 #include "personnel/frmAddSubjects.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QWheelEvent>
 
 namespace {
 
@@ -265,6 +267,29 @@ TEST_P(Picker, TheComboTakesNoTypingAndOpeningItsListTurnsItWhite)
     EXPECT_EQ(picker->cboSubject->BackColor(), Colours::White);
     picker->cboSubject->hidePopup();
     EXPECT_EQ(lines().text(1), first);
+}
+
+// The wheel passing over the closed box, as over any part of the page on
+// the way down, chooses no item: no line gets a subject, the page stays
+// saved.
+TEST_P(Picker, TheWheelOverTheClosedComboPlacesNothing)
+{
+    picker->programmeOption("NSC")->setChecked(true);
+    ASSERT_GE(picker->cboSubject->count(), 3);
+    ASSERT_FALSE(page->isUnsaved());
+    const QPoint at = picker->cboSubject->rect().center();
+    for (const int notch : {-120, -120, -120, 120}) {
+        QWheelEvent wheel(at, picker->cboSubject->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(picker->cboSubject, &wheel);
+    }
+    EXPECT_EQ(lineTexts(), QStringList(personnel::SubjectLines::Count, QString()));
+    EXPECT_EQ(picker->cboSubject->currentIndex(), -1);
+    EXPECT_FALSE(page->isUnsaved());
+
+    // A choice from the list still places its subject.
+    testsupport::choose(picker->cboSubject, picker->cboSubject->itemText(1));
+    EXPECT_EQ(lines().text(1), picker->cboSubject->itemText(1));
 }
 
 TEST_P(Picker, AFailingSearchOrFilterIsReportedAndThePageGoesOn)

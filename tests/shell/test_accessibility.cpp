@@ -1,37 +1,122 @@
-// What a screen reader learns of the shell's windows, read through Qt's
-// accessibility interface: every control a user reads or types into has a
-// name (its label) and reads as the text it shows.
+// What a screen reader learns of the shell's windows and of the Qt dialogs
+// they open, read through the accessibility interface calls that the
+// desktop bus bridge makes for them: a control's name and the labels it is
+// labelled by; for a combo box its name (the text it shows), its list
+// child, the items of that list and which of them is selected, and the
+// actions with which a reader opens the list and chooses from it.
 #include "support/TestSupport.h"
 #include "support/UiDrive.h"
 
 #include "platform/forms/Accessibility.h"
 #include "platform/forms/Form.h"
 #include "core/CaptureContext.h"
+#include "shell/frmDatabase.h"
 #include "shell/frmMainMenu.h"
 #include "shell/frmSelectCollege.h"
+#include "shell/frmSelectDatabase.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTest>
+#include <functional>
 
 namespace {
 
-QString accessible(QWidget* w, QAccessible::Text t)
+QAccessibleInterface* accessibleOf(QObject* o)
 {
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-    return iface ? iface->text(t) : QStringLiteral("<no interface>");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(o);
+    EXPECT_NE(iface, nullptr);
+    return iface;
 }
 
-// The label whose buddy the control is, if any.
-QLabel* labelOf(QWidget* control)
+// The names of the objects that the control is labelled by.
+QStringList labelsOf(QAccessibleInterface* iface)
 {
-    for (QLabel* l : control->window()->findChildren<QLabel*>())
-        if (l->buddy() == control)
-            return l;
-    return nullptr;
+    QStringList out;
+    for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+        out << label->text(QAccessible::Name);
+    return out;
+}
+
+// A combo box as the bridge puts it on the bus.
+struct ComboReading {
+    QString name;        // what the reader says the box shows
+    QStringList labels;  // what it is labelled by
+    QAccessibleInterface* list = nullptr;
+    QStringList items;
+    QStringList selected;
+    std::vector<QAccessibleInterface*> entries;
+};
+
+ComboReading read(QComboBox* box)
+{
+    ComboReading r;
+    QAccessibleInterface* iface = accessibleOf(box);
+    if (!iface)
+        return r;
+    EXPECT_EQ(iface->role(), QAccessible::ComboBox);
+    r.name = iface->text(QAccessible::Name);
+    r.labels = labelsOf(iface);
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface* c = iface->child(i); c && c->role() == QAccessible::List)
+            r.list = c;
+    if (!r.list)
+        return r;
+    for (int i = 0; i < r.list->childCount(); ++i) {
+        QAccessibleInterface* item = r.list->child(i);
+        if (!item || item->role() != QAccessible::ListItem)
+            continue;
+        r.entries.push_back(item);
+        r.items << item->text(QAccessible::Name);
+        if (item->state().selected)
+            r.selected << item->text(QAccessible::Name);
+    }
+    return r;
+}
+
+// Does an action that the object offers, as the bridge does for a reader.
+void doAction(QAccessibleInterface* iface, const QString& action)
+{
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    ASSERT_NE(actions, nullptr) << iface->text(QAccessible::Name).toStdString() << " offers no actions";
+    ASSERT_TRUE(actions->actionNames().contains(action))
+        << iface->text(QAccessible::Name).toStdString() << " offers " << actions->actionNames().join(", ").toStdString();
+    actions->doAction(action);
+}
+
+// Chooses an item as a reader does: its Toggle action in the box's list.
+// The box takes the choice once the action's call has returned.
+void chooseThroughList(QComboBox* box, const QString& text)
+{
+    const ComboReading r = read(box);
+    ASSERT_NE(r.list, nullptr) << "no list of items";
+    const qsizetype at = r.items.indexOf(text);
+    ASSERT_GE(at, 0) << text.toStdString() << " is not among " << r.items.join(", ").toStdString();
+    doAction(r.entries[std::size_t(at)], QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->currentText() == text; }, 5000)) << text.toStdString();
+}
+
+void openThroughBox(QComboBox* box)
+{
+    doAction(accessibleOf(box), QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->view()->isVisible(); }, 5000));
+}
+
+// The provinces a user is offered: those with a code below 10, by name.
+QStringList provincesOffered(const QString& dbPath)
+{
+    QStringList out;
+    for (const auto& r : testsupport::query(dbPath, "select province from lst_province where provincecd < 10 "
+                                                    "order by province"))
+        out << r.value("province").toString();
+    return out;
 }
 
 // A piece of another control (a grid's header, a combo box's list), read
@@ -44,15 +129,7 @@ bool partOfAControl(QWidget* w)
     return false;
 }
 
-// What the control shows as text: a box's text, a combo box's item or the
-// text it shows with none chosen.
-QString shown(QWidget* w)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    auto* c = qobject_cast<QComboBox*>(w);
-    return c->currentIndex() >= 0 ? c->currentText() : c->placeholderText();
-}
+QString digits(double emis) { return QString::number(qint64(emis)); }
 
 } // namespace
 
@@ -63,99 +140,240 @@ protected:
         AppTest::SetUp();
         dbPath = tool->newSurvey("Reader");
         site = testsupport::registerSite(dbPath, 2);
+        ASSERT_NE(site.campus, 0);
+        auto& c = core::ctx();
+        c.DatabasePath = dbPath;
+    }
+
+    void editSite()
+    {
         testsupport::execute(dbPath, "update tbl_GeneralInformation set SurveyYear = '2013' where CampusEmisNumber = ?",
                              {site.campus});
         auto& c = core::ctx();
-        c.DatabasePath = dbPath;
         c.CollegeEmis = site.college;
         c.CampusEmis = site.campus;
         c.EditMode = QStringLiteral("Edit");
     }
 
-    // Every control of the window a user reads or types into: a name, its
-    // label's text when a label names it, and a box's or combo box's shown
-    // text as its value.
-    void expectReadable(const QString& form)
+    shell::frmMainMenu* menu(const char* mode)
     {
-        ASSERT_TRUE(forms::showForm(form));
-        QWidget* w = forms::form(form);
-        int controls = 0;
-        for (QWidget* c : w->findChildren<QWidget*>()) {
-            const bool input = qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c);
-            const bool readable = input || qobject_cast<QAbstractItemView*>(c) || qobject_cast<QAbstractButton*>(c);
-            if (!readable || !c->isVisibleTo(w) || partOfAControl(c))
-                continue;
-            ++controls;
-            const std::string where = form.toStdString() + "/" + c->objectName().toStdString() + " " +
-                                      c->metaObject()->className();
-            const QString name = accessible(c, QAccessible::Name);
-            EXPECT_FALSE(name.isEmpty()) << where << " has no name";
-            if (QLabel* label = labelOf(c))
-                EXPECT_EQ(name, forms::spokenText(label->text())) << where;
-            if (input)
-                EXPECT_EQ(accessible(c, QAccessible::Value), shown(c)) << where;
-        }
-        EXPECT_GT(controls, 0) << form.toStdString();
+        core::ctx().EditMode = QString::fromLatin1(mode);
+        EXPECT_TRUE(forms::showForm("frmMainMenu"));
+        return forms::form<shell::frmMainMenu>("frmMainMenu");
     }
 
     testsupport::RegisterSite site;
 };
 
-TEST_F(Accessibility, EveryShellWindowsControlsHaveANameAndReadAsShown)
+// Nothing a user reads, types into or presses is silent: each has a name or
+// is labelled by something that has one.
+TEST_F(Accessibility, EveryControlOfTheShellsWindowsHasANameOrALabel)
 {
+    editSite();
     for (const char* form : {"frmSelectDatabase", "frmDatabase", "frmSelectCollege", "frmMainMenu", "frmAbout"}) {
         SCOPED_TRACE(form);
-        expectReadable(QString::fromLatin1(form));
+        ASSERT_TRUE(forms::showForm(QString::fromLatin1(form)));
+        QWidget* w = forms::form(QString::fromLatin1(form));
+        int controls = 0;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            const bool readable = qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) ||
+                                  qobject_cast<QAbstractItemView*>(c) || qobject_cast<QAbstractButton*>(c);
+            if (!readable || !c->isVisibleTo(w) || partOfAControl(c))
+                continue;
+            ++controls;
+            QAccessibleInterface* iface = accessibleOf(c);
+            ASSERT_NE(iface, nullptr);
+            EXPECT_TRUE(!iface->text(QAccessible::Name).isEmpty() || !labelsOf(iface).isEmpty())
+                << c->metaObject()->className() << " " << c->objectName().toStdString() << " is silent";
+        }
+        EXPECT_GT(controls, 0);
         forms::Registry::instance().unloadAll();
     }
 }
 
-// The fault that was found: the site's college and campus, shown in the
-// main menu's combo boxes, read as empty.
-TEST_F(Accessibility, MainMenuReadsTheSiteItShowsUnderItsLabels)
+// Boxes, lists and grids are named as their labels read.
+TEST_F(Accessibility, BoxesListsAndGridsAreNamedAsTheirLabelsRead)
 {
-    ASSERT_TRUE(forms::showForm("frmMainMenu"));
-    auto* m = forms::form<shell::frmMainMenu>("frmMainMenu");
-    struct Expect {
-        QWidget* control;
+    editSite();
+    using Pick = std::function<QWidget*(QWidget*)>;
+    const struct {
+        const char* form;
+        Pick control;
         const char* name;
-        QString value;
+    } cases[] = {
+        {"frmSelectDatabase", [](QWidget* w) { return static_cast<shell::frmSelectDatabase*>(w)->txtpath; },
+         "If the database is placed on a network drive and is not in the default path on the local computer, "
+         "then use the option below to browse for the database."},
+        {"frmSelectDatabase", [](QWidget* w) { return static_cast<shell::frmSelectDatabase*>(w)->lstFiles; },
+         "Select your 2013 College/ Campus Database"},
+        {"frmDatabase", [](QWidget* w) { return static_cast<shell::frmDatabase*>(w)->txtDatabaseName; },
+         "Name of College/Campus"},
+        {"frmSelectCollege", [](QWidget* w) { return static_cast<shell::frmSelectCollege*>(w)->gridcollege; },
+         "Select a college or campus to add/edit/view data and click on Continue"},
+        {"frmMainMenu", [](QWidget* w) { return static_cast<shell::frmMainMenu*>(w)->txtColEmis; },
+         "College EMIS Number:"},
+        {"frmMainMenu", [](QWidget* w) { return static_cast<shell::frmMainMenu*>(w)->txtCamEmis; },
+         "Campus EMIS Number:"},
     };
-    const Expect expected[] = {
-        {m->cboProvince, "Please select your province:", site.province},
-        {m->cboCollege, "Select College:", site.collegeName},
-        {m->cboCampus, "Select Site/Campus:", site.campusName},
-        {m->txtColEmis, "College EMIS Number:", core::emisText(site.college)},
-        {m->txtCamEmis, "Campus EMIS Number:", core::emisText(site.campus)},
-    };
-    for (const Expect& e : expected) {
-        EXPECT_EQ(accessible(e.control, QAccessible::Name), QString::fromLatin1(e.name));
-        EXPECT_EQ(accessible(e.control, QAccessible::Value), e.value) << e.name;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(forms::showForm(QString::fromLatin1(c.form)));
+        QAccessibleInterface* iface = accessibleOf(c.control(forms::form(QString::fromLatin1(c.form))));
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->text(QAccessible::Name), QString::fromLatin1(c.name));
+        forms::Registry::instance().unloadAll();
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(m->cboCollege)->role(), QAccessible::ComboBox);
+}
 
-    // In Add mode, a site chosen from the lists reads as chosen.
-    forms::Registry::instance().unloadAll();
-    core::ctx().EditMode = QStringLiteral("Add");
-    ASSERT_TRUE(forms::showForm("frmMainMenu"));
-    m = forms::form<shell::frmMainMenu>("frmMainMenu");
+// Edit mode: each combo box reads as the site it shows, under its label,
+// also the college and the campus, shown with no item of their (empty)
+// lists chosen. The EMIS boxes read as their numbers.
+TEST_F(Accessibility, MainMenuInEditModeReadsTheSiteItShowsUnderItsLabels)
+{
+    editSite();
+    shell::frmMainMenu* m = menu("Edit");
+    const struct {
+        QComboBox* box;
+        const char* label;
+        QString shown;
+        QStringList items;
+    } expected[] = {
+        {m->cboProvince, "Please select your province:", site.province, provincesOffered(dbPath)},
+        {m->cboCollege, "Select College:", site.collegeName, {}},
+        {m->cboCampus, "Select Site/Campus:", site.campusName, {}},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.label);
+        const ComboReading r = read(e.box);
+        EXPECT_EQ(r.name, e.shown);
+        EXPECT_TRUE(r.labels.contains(QString::fromLatin1(e.label))) << r.labels.join(" | ").toStdString();
+        ASSERT_NE(r.list, nullptr) << "the items are not offered as a list";
+        EXPECT_EQ(r.items, e.items);
+    }
+    for (const auto& [box, value] : {std::pair{m->txtColEmis, digits(site.college)}, {m->txtCamEmis, digits(site.campus)}})
+        EXPECT_EQ(accessibleOf(box)->text(QAccessible::Value), value);
+}
+
+// Add mode, every choice made as a reader makes it: the province from the
+// open list, the college and campus from the closed boxes' lists. Each
+// choice runs the box's handling as a click does, and Continue takes the
+// site into the survey.
+TEST_F(Accessibility, MainMenuInAddModeIsChosenFromThroughTheAccessibleLists)
+{
+    shell::frmMainMenu* m = menu("Add");
     m->optCampus->click();
-    testsupport::choose(m->cboProvince, site.province);
-    testsupport::choose(m->cboCollege, site.collegeName);
-    EXPECT_EQ(accessible(m->cboCollege, QAccessible::Value), site.collegeName);
-    EXPECT_EQ(accessible(m->cboCampus, QAccessible::Value), "");
+    ComboReading province = read(m->cboProvince);
+    EXPECT_EQ(province.name, "Please select your province:") << "with nothing shown the box reads as its label";
+    EXPECT_EQ(province.items, provincesOffered(dbPath));
+
+    openThroughBox(m->cboProvince);
+    EXPECT_EQ(read(m->cboProvince).selected, QStringList()) << "nothing is chosen yet";
+    chooseThroughList(m->cboProvince, site.province);
+    EXPECT_FALSE(m->cboProvince->view()->isVisible()) << "the list closes on a choice";
+    EXPECT_EQ(read(m->cboProvince).name, site.province);
+
+    ComboReading college = read(m->cboCollege);
+    EXPECT_TRUE(college.items.contains(site.collegeName)) << "the province's handling listed its colleges";
+    chooseThroughList(m->cboCollege, site.collegeName);
+    chooseThroughList(m->cboCampus, site.campusName);
+    EXPECT_EQ(m->txtCamEmis->text(), digits(site.campus));
+    m->cmdContinue->click();
+    const auto stamped = rows("select SurveyYear from tbl_GeneralInformation where CampusEmisNumber = ?", {site.campus});
+    ASSERT_EQ(stamped.size(), 1u);
+    EXPECT_EQ(stamped[0].value("SurveyYear").toString(), "2013");
+
+    // The open list shows the chosen item as selected.
+    openThroughBox(m->cboProvince);
+    EXPECT_EQ(read(m->cboProvince).selected, QStringList{site.province});
+    m->cboProvince->hidePopup();
+}
+
+// Moving through an open list is no choice: the arrow keys and the mouse
+// passing over it choose nothing; Enter (or a click, or the accessible
+// choice) takes the item once.
+TEST_F(Accessibility, MovingThroughAnOpenListChoosesNothingAndEnterChoosesOnce)
+{
+    shell::frmMainMenu* m = menu("Add");
+    m->optCampus->click();
+    QComboBox* box = m->cboProvince;
+    read(box);  // a reader has reached the box
+    int activations = 0;
+    QObject::connect(box, &QComboBox::activated, [&] { ++activations; });
+    const QStringList provinces = provincesOffered(dbPath);
+
+    box->showPopup();
+    QAbstractItemView* list = box->view();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::mouseMove(list->viewport(), list->visualRect(list->model()->index(5, 0)).center());
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::qWait(20);
+    EXPECT_EQ(activations, 0);
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_TRUE(list->isVisible());
+
+    const int highlighted = list->currentIndex().row();
+    ASSERT_GE(highlighted, 0);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(box->currentIndex(), highlighted);
+    EXPECT_EQ(read(box).name, provinces.at(highlighted));
+
+    // Opened again, the list shows the choice and makes none.
+    box->showPopup();
+    QTest::qWait(20);
+    EXPECT_EQ(read(box).selected, QStringList{provinces.at(highlighted)});
+    box->hidePopup();
+    QTest::qWait(20);
+    EXPECT_EQ(activations, 1);
+
+    // Chosen anew through the list after code emptied the box: the item
+    // last highlighted too, in one action.
+    box->setCurrentIndex(-1);
+    chooseThroughList(box, provinces.at(highlighted));
+    EXPECT_EQ(activations, 2);
 }
 
 // The site list's grid is named by its instruction and reads cell by cell.
 TEST_F(Accessibility, SiteListReadsItsSitesCellByCell)
 {
+    editSite();
     ASSERT_TRUE(forms::showForm("frmSelectCollege"));
     auto* list = forms::form<shell::frmSelectCollege>("frmSelectCollege");
-    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(list->gridcollege);
-    EXPECT_EQ(grid->text(QAccessible::Name), list->Label1->text());
+    QAccessibleInterface* grid = accessibleOf(list->gridcollege);
+    EXPECT_EQ(grid->text(QAccessible::Name), "Select a college or campus to add/edit/view data and click on Continue");
     QAccessibleTableInterface* table = grid->tableInterface();
     ASSERT_NE(table, nullptr);
     QAccessibleInterface* campusName = table->cellAt(0, 2);
     ASSERT_NE(campusName, nullptr);
     EXPECT_EQ(campusName->text(QAccessible::Name), site.campusName);
+}
+
+// Qt's own dialogs that the tool opens: their combo boxes read as the
+// item they show under their labels, with their items as a list.
+TEST_F(Accessibility, TheQtDialogsCombosReadAsTheirLabelsAndItems)
+{
+    forms::installAccessibility();  // as the tool's first window does
+    QFileDialog files(nullptr, QString(), QString(), QStringLiteral("Database Files (*.mdb)"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    auto* types = files.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    ComboReading r = read(types);
+    EXPECT_EQ(r.name, "Database Files (*.mdb)");
+    EXPECT_EQ(r.labels, QStringList{"Files of type:"});
+    EXPECT_EQ(r.items, QStringList{"Database Files (*.mdb)"});
+
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    dialog.show();  // the dialog lists the printers as it opens
+    QComboBox* printers = nullptr;
+    for (QComboBox* box : dialog.findChildren<QComboBox*>())
+        if (labelsOf(accessibleOf(box)).contains("Name:"))
+            printers = box;
+    ASSERT_NE(printers, nullptr) << "no combo box labelled Name:";
+    r = read(printers);
+    EXPECT_TRUE(r.items.contains("Print to File (PDF)")) << r.items.join(", ").toStdString();
+    EXPECT_TRUE(r.items.contains(r.name)) << r.name.toStdString();
 }

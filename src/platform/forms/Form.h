@@ -18,7 +18,8 @@
 //
 // Screen readers: showing a window names each control after the label whose
 // buddy it is (Accessibility.h), so give every box, list and grid a label
-// with setBuddy and it reads as that label.
+// with setBuddy and it reads as that label. A combo box reads as the text it
+// shows, labelled by its buddy label.
 #include "platform/Colours.h"
 
 #include <QPushButton>
