@@ -42,7 +42,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     if (t.kind == CellType::Text && t.maxLength > 0)
         edit->setMaxLength(t.maxLength);
     if (t.kind == CellType::Date)
-        edit->setPlaceholderText(QStringLiteral("yyyy-mm-dd"));
+        edit->setPlaceholderText(QStringLiteral("yyyy/mm/dd"));
     edit->setValidator(new CellValidator(t, edit));
     edit->setAlignment(grid_->gridModel().alignment(index.column() + 1, index.row() + 1) & Qt::AlignHorizontal_Mask);
     return edit;
