@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
+#include <memory>
 
 namespace core {
 
@@ -54,13 +55,37 @@ QLabel* makeBanner(QWidget* parent, int widthPx, int heightPx)
     return banner;
 }
 
-void fixedFrame(forms::Form* window, bool closeButton)
+namespace {
+void fixedBorder(forms::Form* window, Qt::WindowType kind, bool closeButton)
 {
-    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags f = kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (closeButton)
         f |= Qt::WindowCloseButtonHint;
     window->setWindowFlags(f);
     window->setFixedSize(window->size());
+}
+} // namespace
+
+void fixedFrame(forms::Form* window, bool closeButton) { fixedBorder(window, Qt::Window, closeButton); }
+
+void dialogFrame(forms::Form* window) { fixedBorder(window, Qt::Dialog, true); }
+
+void onOptionClick(QAbstractButton* option, std::function<void()> click)
+{
+    // Whether the option was chosen when the click began: a press comes
+    // before every click, by the mouse, the space bar or the arrow keys.
+    auto chosenBefore = std::make_shared<bool>(false);
+    QObject::connect(option, &QAbstractButton::pressed, option,
+                     [option, chosenBefore] { *chosenBefore = option->isChecked(); });
+    QObject::connect(option, &QAbstractButton::toggled, option, [click](bool on) {
+        if (on)
+            click();
+    });
+    QObject::connect(option, &QAbstractButton::clicked, option, [chosenBefore, click] {
+        if (*chosenBefore)
+            click();
+        *chosenBefore = false;
+    });
 }
 
 void styleLabel(QLabel* label, Colours::Bgr colour, bool bold)

@@ -4,8 +4,10 @@
 #include "platform/Colours.h"
 #include "platform/forms/Form.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPixmap>
+#include <functional>
 
 namespace core {
 
@@ -18,6 +20,14 @@ QLabel* makeBanner(QWidget* parent, int widthPx, int heightPx);
 // A fixed border without minimise or maximise button; closeButton keeps the
 // frame's close button.
 void fixedFrame(forms::Form* window, bool closeButton = true);
+// A fixed dialog border without minimise or maximise button, kept off the
+// task bar: a dialog owned by the window beneath it (Form).
+void dialogFrame(forms::Form* window);
+
+// An option button's Click: runs when the option becomes chosen, by the
+// user or from code, and also when the user clicks the option that is
+// already chosen (which changes nothing and so toggles nothing).
+void onOptionClick(QAbstractButton* option, std::function<void()> click);
 
 // A label's text colour and weight.
 void styleLabel(QLabel* label, Colours::Bgr colour, bool bold);

@@ -45,7 +45,8 @@ frmAddQualification::frmAddQualification() : forms::Form(QStringLiteral("frmAddQ
 {
     setWindowTitle(QStringLiteral("Add an NQF Qualification"));
     setTwipsSize(9780, 3240);
-    core::common::fixedFrame(this);
+    // A dialog of the page beneath it, with no task-bar entry of its own.
+    core::common::dialogFrame(this);
 
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::StyledPanel);

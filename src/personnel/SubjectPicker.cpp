@@ -3,6 +3,7 @@
 #include "platform/Numbers.h"
 #include "platform/db/Recordset.h"
 #include "core/CaptureContext.h"
+#include "core/CommonWidgets.h"
 #include "core/modExtendedMsgBox.h"
 #include "survey/SurveyPage.h"
 
@@ -310,10 +311,8 @@ SubjectPicker::SubjectPicker(SubjectPickerSpec declared, SubjectLines& lines, fo
         programmes_->addButton(o);
         programmeOptions.push_back(o);
         options->addWidget(o);
-        connect(o, &QRadioButton::toggled, this, [this, p](bool on) {
-            if (on)
-                FillSubjectCombo(p);
-        });
+        // Clicked again, the chosen programme lists its subjects again.
+        core::common::onOptionClick(o, [this, p] { FillSubjectCombo(p); });
     }
     options->addStretch(1);
 

@@ -85,10 +85,9 @@ frmAddSubjects::frmAddSubjects() : Form(QStringLiteral("frmAddSubjects"))
     for (int n = 1; n <= ShowAll; ++n) {
         optFilterSubjects[std::size_t(n)] = new QRadioButton(QString::fromLatin1(filterCaptions[n - 1]), Frame2);
         filters->addWidget(optFilterSubjects[std::size_t(n)], (n - 1) / 3, (n - 1) % 3);
-        connect(optFilterSubjects[std::size_t(n)], &QRadioButton::toggled, this, [this, n](bool on) {
-            if (on)
-                GetSubject(n);
-        });
+        // Clicked again, the chosen filter lists its subjects again ("Show
+        // All" after a search).
+        core::common::onOptionClick(optFilterSubjects[std::size_t(n)], [this, n] { GetSubject(n); });
     }
     // The search options are a group of their own: choosing one leaves the
     // filter chosen as it is.
@@ -129,6 +128,8 @@ frmAddSubjects::frmAddSubjects() : Form(QStringLiteral("frmAddSubjects"))
 
     setTwipsSize(14400, 7200);
     core::common::fixedFrame(this);
+    // It stays centred over the page that opened it.
+    setMovable(false);
 }
 
 void frmAddSubjects::Form_Load() { ShowAllSubjects(); }

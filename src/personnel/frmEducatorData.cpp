@@ -216,7 +216,8 @@ frmEducatorData::frmEducatorData()
                  .packedRows(gridTraining, lines,
                              {{2, {QStringLiteral("CourseName"), survey::GridTable::Kind::Text}},
                               {3, {QStringLiteral("CourseHours"), survey::GridTable::Kind::NumberOrZero}},
-                              {4, {QStringLiteral("Serviceprovider"), survey::GridTable::Kind::Text}}},
+                              // A course without a provider stores an empty text.
+                              {4, {QStringLiteral("Serviceprovider"), survey::GridTable::Kind::TextOrEmpty}}},
                              // A line without a course name is not a course.
                              [](const QStringList& texts) { return !texts[0].isEmpty(); }));
 }

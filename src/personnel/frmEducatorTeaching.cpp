@@ -96,8 +96,21 @@ frmEducatorTeaching::frmEducatorTeaching()
 void frmEducatorTeaching::GetPage()
 {
     // LoadTeachingMonths: the declared table; then LoadTeachingSubjects.
-    SurveyPage::GetPage();
+    // Only the first activation for a staff member reads the months: when
+    // the page is active again (the subject list closing over it) a month
+    // the user ticked or unticked and has not saved stays as it is, as the
+    // subject lines do.
+    if (!monthsLoaded_) {
+        SurveyPage::GetPage();
+        monthsLoaded_ = true;
+    }
     loadLines();
+}
+
+void frmEducatorTeaching::resetToDesign()
+{
+    TeachingPage::resetToDesign();
+    monthsLoaded_ = false;
 }
 
 bool frmEducatorTeaching::answersAccepted()

@@ -28,6 +28,12 @@ protected:
     // stored or deleted.
     bool answersAccepted() override;
     void SavePage() override;
+    void resetToDesign() override;
+
+private:
+    // Whether the months were read since the design state: a later
+    // activation for the same staff member leaves them as the user has them.
+    bool monthsLoaded_ = false;
 };
 
 } // namespace personnel

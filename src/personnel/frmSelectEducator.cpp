@@ -50,10 +50,40 @@ const char* const YearTablesBefore[] = {"tbl_lecturercontactmonth", "tbl_lecture
                                         "tbl_lecturerteachingfields", "tbl_lecturerteachingsubject"};
 const char* const YearTablesAfter[] = {"tbl_staffqualificationtype", "tbl_stafftraining"};
 
+// The staff tables whose rows the staff pages show for a site and year,
+// by the rows they read: the site's own, or the staff member's rows of the
+// year whatever site stored them (the checklists and the teaching fields).
+const char* const SiteYearTables[] = {"tbl_stafftraining", "tbl_lecturercontactmonth",
+                                      "tbl_lecturerqualificationsubject", "tbl_lecturerteachingsubject"};
+const char* const StaffYearTables[] = {"tbl_staffqualificationtype", "tbl_lecturerteachingfields"};
+
 // A staff member's row at the site being captured.
 survey::RecordMapping staffAtSite()
 {
     return survey::RecordMapping(StaffDetail, survey::siteColumns(false) << survey::StaffColumn);
+}
+
+bool anyRow(db::Connection& c, const QString& table, const survey::Keys& keys, const QStringList& columns)
+{
+    return survey::RecordMapping(table, columns).exists(c, keys);
+}
+
+// Whether a key already holds answers that the staff pages of this site and
+// year would show: a personal-data row of this college (the row its save
+// names), or a row of any staff table that the pages read for the site and
+// year. A staff member given that key would take those answers as their own.
+bool holdsAnswers(db::Connection& c, const survey::Keys& site, const QString& key)
+{
+    const survey::Keys k = site.with(survey::StaffColumn, key);
+    if (anyRow(c, StaffDetail, k, {survey::CollegeColumn, survey::StaffColumn}))
+        return true;
+    for (const char* table : SiteYearTables)
+        if (anyRow(c, QLatin1String(table), k, survey::siteColumns(true) << survey::StaffColumn))
+            return true;
+    for (const char* table : StaffYearTables)
+        if (anyRow(c, QLatin1String(table), k, {survey::YearColumn, survey::StaffColumn}))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -253,15 +283,31 @@ void frmSelectEducator::cmdDelete_Click()
         return;
     // Off this site only: the row stays with college number 0, and a row of
     // the same ID at another college is left alone.
-    const bool removed = survey::trapErrors(formName(), QStringLiteral(" cmddelete Educator"), [this] {
-        staffAtSite()
-            .written(survey::CollegeColumn, [] { return QVariant(0); })
-            .update(core::SurveyConnection(), survey::Keys::current().with(survey::StaffColumn, selectedId_));
+    bool listed = true;
+    const bool done = survey::trapErrors(formName(), QStringLiteral(" cmddelete Educator"), [&] {
+        db::Connection& c = core::SurveyConnection();
+        const survey::Keys staff = survey::Keys::current().with(survey::StaffColumn, selectedId_);
+        db::Transaction t(c);
+        listed = staffAtSite().exists(c, staff);
+        if (listed)
+            staffAtSite().written(survey::CollegeColumn, [] { return QVariant(0); }).update(c, staff);
+        t.Commit();
     });
-    if (!removed)
+    if (!done)
         return;
+    const QString removed = selectedId_;
     clearSelection();
     LoadStaffList();
+    if (!listed)
+        sayNoLongerListed(removed);
+}
+
+void frmSelectEducator::sayNoLongerListed(const QString& key)
+{
+    // The list was out of date (another user of a shared survey file, say):
+    // it has been read again.
+    core::ShowUserMessage(QStringLiteral("The staff member ") + key +
+                           QStringLiteral(" is no longer listed at this campus. The list has been read again."));
 }
 
 void frmSelectEducator::cmdUpdateID_Click()
@@ -273,23 +319,29 @@ void frmSelectEducator::cmdUpdateID_Click()
     const QString old = selectedId_;
     const QString key = msg::InputBox(QStringLiteral("Enter the correct ID number for ") + selectedName_,
                                       QStringLiteral("Staff member: ") + old);
+    enum class Outcome { Changed, NotListed, Taken } outcome = Outcome::Changed;
     if (key.isEmpty()) {
         core::ShowUserMessage(QStringLiteral("You have not entered a new ID number for the staff member"));
     } else {
         survey::trapErrors(formName(), QStringLiteral("Update Staff Member ID Routine"), [&] {
             db::Connection& c = core::SurveyConnection();
             const survey::Keys site = survey::Keys::current();
-            // Two staff members of this site never come to share one ID.
-            if (key.compare(old, Qt::CaseInsensitive) != 0 &&
-                staffAtSite().exists(c, site.with(survey::StaffColumn, key))) {
-                core::ShowUserMessage(QStringLiteral("The ID number ") + key +
-                                       QStringLiteral(" already belongs to a staff member at this campus. The ID "
-                                                      "number has not been changed."));
+            // All of it or none of it, and the checks in the same
+            // transaction: no staff member is left half moved, and nobody
+            // stores under the new ID between the check and the change.
+            db::Transaction t(c);
+            if (!staffAtSite().exists(c, site.with(survey::StaffColumn, old))) {
+                outcome = Outcome::NotListed;
+                return;
+            }
+            // Two staff members never come to share one ID: an ID under
+            // which the staff pages would show answers is someone else's.
+            // Correcting the case of one's own ID is no clash.
+            if (key.compare(old, Qt::CaseInsensitive) != 0 && holdsAnswers(c, site, key)) {
+                outcome = Outcome::Taken;
                 return;
             }
             const QVariant year = int(site.site().year);
-            // All of it or none of it: no staff member is left half moved.
-            db::Transaction t(c);
             const QString byYear = QStringLiteral("UPDATE %1 SET IDnumber = ? WHERE IDnumber = ? AND SurveyYear = ?");
             for (const char* table : YearTablesBefore)
                 c.Execute(byYear.arg(QLatin1String(table)), {key, old, year});
@@ -302,6 +354,12 @@ void frmSelectEducator::cmdUpdateID_Click()
     }
     clearSelection();
     LoadStaffList();
+    if (outcome == Outcome::NotListed)
+        sayNoLongerListed(old);
+    else if (outcome == Outcome::Taken)
+        core::ShowUserMessage(QStringLiteral("The ID number ") + key +
+                               QStringLiteral(" already belongs to another staff member, whose answers are stored "
+                                              "under it. The ID number has not been changed."));
 }
 
 void frmSelectEducator::cmdPrint_Click()

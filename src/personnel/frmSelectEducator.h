@@ -67,6 +67,8 @@ private:
     // A staff page for the selected staff member, shown beside the list.
     void openStaffPage(const QString& window, bool edit = false);
     void cmdDelete_Click();
+    // Told after the list was read again: the selected staff member was gone.
+    static void sayNoLongerListed(const QString& key);
     void cmdUpdateID_Click();
     void cmdPrint_Click();
     // Draws the staff survey's sheets of one staff member into the job in

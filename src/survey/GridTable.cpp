@@ -28,12 +28,15 @@ QString codeText(const QVariant& v)
     return v.toString().toLower();
 }
 
-// An empty cell beside a filled one of the same row stores NULL, or 0.
+// An empty cell beside a filled one of the same row stores NULL, 0 or ''.
 QVariant boundValue(const QString& text, GridTable::Kind kind)
 {
-    if (text.isEmpty())
-        return kind == GridTable::Kind::NumberOrZero ? QVariant(0) : QVariant();
-    if (kind == GridTable::Kind::Text)
+    if (text.isEmpty()) {
+        if (kind == GridTable::Kind::NumberOrZero)
+            return QVariant(0);
+        return kind == GridTable::Kind::TextOrEmpty ? QVariant(QStringLiteral("")) : QVariant();
+    }
+    if (kind == GridTable::Kind::Text || kind == GridTable::Kind::TextOrEmpty)
         return QVariant(text);
     return QVariant(platform::leadingNumber(text));
 }

@@ -62,8 +62,9 @@ public:
 
     // How a value cell's text reaches its column: the number the text
     // begins with (an empty cell beside filled ones stores NULL), the same
-    // with an empty cell stored as 0, or the text as typed.
-    enum class Kind { Number, NumberOrZero, Text };
+    // with an empty cell stored as 0, the text as typed (an empty cell
+    // stores NULL), or the same with an empty cell stored as empty text.
+    enum class Kind { Number, NumberOrZero, Text, TextOrEmpty };
     struct ValueColumn {
         QString name;
         Kind kind = Kind::Number;

@@ -2,6 +2,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/db/DbError.h"
+#include "platform/grid/GridModel.h"
 
 #include <QDate>
 #include <algorithm>
@@ -18,7 +19,7 @@ QVariant stored(const QString& text, RecordMapping::Kind kind)
     case RecordMapping::Kind::Number:
     case RecordMapping::Kind::Code: return platform::leadingNumber(text);
     case RecordMapping::Kind::Date: {
-        const QDate d = QDate::fromString(text.left(10), Qt::ISODate);
+        const QDate d = grid::GridModel::dateOf(text);
         return d.isValid() ? QVariant(d) : QVariant();
     }
     }

@@ -4,10 +4,12 @@
 #include "support/UiDrive.h"
 
 #include "learners_detail/frmAddQualification.h"
+#include "learners_detail/frmPage12_1.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -105,6 +107,28 @@ TEST_F(AddQualification, TheDialogIsAsDesigned)
     EXPECT_EQ(dialog->cmdSave->BackColor(), Colours::ButtonFace);
     EXPECT_EQ(dialog->txtNQFID->accessibleName(), "Enter the NQF ID of the qualification:");
     EXPECT_EQ(dialog->cboLevel->accessibleName(), "Select the Level of the qualification:");
+}
+
+TEST_F(AddQualification, ItIsADialogOwnedByThePageBeneathSoTheTaskBarShowsNoEntryOfItsOwn)
+{
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
+    EXPECT_FALSE(dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << "a fixed border";
+    forms::Registry::instance().unload("frmAddQualification");
+
+    // Opened from table 3.14 as the user opens it.
+    auto* page = forms::form<learners_detail::frmPage12_1>("frmPage12_1");
+    ASSERT_NE(page, nullptr);
+    page->Show();
+    QWindow* owner = nullptr;
+    testsupport::whenShown("frmAddQualification", [&owner](forms::Form* f) {
+        owner = f->windowHandle() ? f->windowHandle()->transientParent() : nullptr;
+        static_cast<frmAddQualification*>(f)->cmdCancel->click();
+    });
+    page->cmdAdd->click();
+    EXPECT_FALSE(open());
+    ASSERT_NE(page->windowHandle(), nullptr);
+    EXPECT_EQ(owner, page->windowHandle());
 }
 
 TEST_F(AddQualification, TheCombosTakeNoTypedItems)

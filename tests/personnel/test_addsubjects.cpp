@@ -6,6 +6,7 @@
 #include "personnel/frmAddSubjects.h"
 
 #include <QHeaderView>
+#include <QScreen>
 
 namespace {
 
@@ -94,6 +95,41 @@ TEST_F(AddSubjects, EachFilterListsTheSubjectsWhoseProgrammeBeginsWithItsNameByN
     EXPECT_TRUE(listed().last().startsWith("66000001")) << "by name";
     d->optFilterSubjects[5]->setChecked(true);
     EXPECT_EQ(listed().size(), subjectCount());
+}
+
+TEST_F(AddSubjects, TheChosenFilterClickedAgainAfterASearchListsItsSubjectsAgain)
+{
+    const auto searchByCode = [this](const QString& code) {
+        d->optSearch[1]->setChecked(true);
+        d->txtSearch->setText(code);
+        d->cmdSubjects->click();
+        ASSERT_EQ(listed(), subjects("subjectcode like ?", {code + "%"}, "rowid"));
+    };
+    ASSERT_TRUE(d->optFilterSubjects[5]->isChecked());
+    searchByCode("3300007");
+    d->optFilterSubjects[5]->click();  // "Show All"
+    EXPECT_EQ(listed(), subjects("1", {}, "programme, description"));
+
+    d->optFilterSubjects[2]->click();  // "NSC"
+    const QStringList nsc = subjects("programme like ?", {"NSC%"}, "description");
+    ASSERT_EQ(listed(), nsc);
+    searchByCode("1100000");
+    QTest::keyClick(d->optFilterSubjects[2], Qt::Key_Space);
+    EXPECT_EQ(listed(), nsc);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(AddSubjects, TheDialogHasAFixedFrameAndStaysCentredWhenMoved)
+{
+    const QPoint centred = d->pos();
+    const QRect area = d->screen()->availableGeometry();
+    EXPECT_EQ(centred, area.center() - QPoint(d->width() / 2, d->height() / 2));
+    EXPECT_FALSE(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(d->minimumSize(), d->maximumSize()) << "a fixed border";
+
+    d->move(centred + QPoint(60, 40));
+    QTest::qWait(50);
+    EXPECT_EQ(d->pos(), centred) << "back where it was";
 }
 
 TEST_F(AddSubjects, TransformFiltersNamesTheFiveFiltersAndNothingElse)

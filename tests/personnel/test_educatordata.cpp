@@ -20,12 +20,15 @@ using namespace personneltest;
 const QString Key = "8001015009087";
 const QString Highlighted = "Please complete the highlighted fields to continue ";
 
-// Every answer of the page as typed, and where it is stored.
+// Every answer of the page as typed, where it is stored, and how the page
+// shows it (as stored unless said).
 struct Answer {
     int col, row;
     const char* typed;
     const char* column;
     QVariant stored;
+    const char* shown = nullptr;
+    QString shownText() const { return shown ? QString(shown) : stored.toString(); }
 };
 const std::vector<Answer> Answers = {
     {7, 1, "2", "SiteType", 2},
@@ -39,7 +42,7 @@ const std::vector<Answer> Answers = {
     {7, 5, "2", "GenderCD", 2},
     {4, 6, "1", "citizenstatusCD", 1},
     {5, 8, "Lesotho", "Nationality", "Lesotho"},
-    {2, 9, "21/03/1975", "dateofbirth", "1975-03-21"},
+    {2, 9, "21/03/1975", "dateofbirth", "1975-03-21", "1975/03/21"},
     {7, 9, "3", "PopulationGroupCD", 3},
     {2, 10, "0821234567", "Cellphone", "0821234567"},
     {6, 10, "0211234567", "hometelephone", "0211234567"},
@@ -123,8 +126,8 @@ TEST_F(EducatorDataTest, EachCellTakesWhatItsQuestionAllows)
         {2, 10, "08212345678", false, ""}, {2, 10, "0821234567", true, "0821234567"},
         {7, 1, "3", false, ""},            {7, 1, "1.5", false, ""},
         {7, 11, "13", true, "13"},         {7, 11, "14", false, "13"},
-        {7, 12, "0", false, ""},           {2, 9, "1899-12-31", false, ""},
-        {2, 9, "2100-12-31", true, "2100-12-31"}, {2, 9, "17/05/1970", true, "1970-05-17"},
+        {7, 12, "0", false, ""},           {2, 9, "1899/12/31", false, ""},
+        {2, 9, "2100-12-31", true, "2100/12/31"}, {2, 9, "17/05/1970", true, "1970/05/17"},
         {2, 13, "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx", false, ""},  // 31 characters
     };
     for (const auto& c : cases) {
@@ -155,10 +158,52 @@ TEST_F(EducatorDataTest, SaveInsertsOneRowOfEveryAnswerAndEditReadsItBack)
 
     reopen();
     for (const Answer& a : Answers)
-        EXPECT_EQ(page->gridgeneral->GetText(a.col, a.row), a.stored.toString()) << a.column;
+        EXPECT_EQ(page->gridgeneral->GetText(a.col, a.row), a.shownText()) << a.column;
     pagetest::expectTexts(page->gridgeneral, {{2, 7, Key.toUtf8().constData()}});
     EXPECT_EQ(page->Frame1->title(), "") << "Edit shows no key in the frame";
     EXPECT_FALSE(page->isUnsaved());
+}
+
+TEST_F(EducatorDataTest, TheDateOfBirthShowsTheCenturyFirstWithSlashesAndIsStoredAsTheDateTyped)
+{
+    addStaff(dbPath, {.id = Key, .surname = "ONEIL"});  // born 1970-05-17
+    page = open(Key, "Edit");
+    EXPECT_EQ(page->gridgeneral->GetText(2, 9), "1970/05/17");
+
+    const struct {
+        const char* typed;
+        bool taken;
+    } typed[] = {{"1980/03/25", true}, {"1980-03-25", true}, {"25/03/1980", true},
+                 {"1980/13/25", false}, {"1980/02/30", false}, {"1980.03.25", false}};
+    for (const auto& t : typed) {
+        ASSERT_TRUE(page->gridgeneral->typeText(2, 9, "1971/01/01"));
+        EXPECT_EQ(page->gridgeneral->typeText(2, 9, t.typed), t.taken) << t.typed;
+        EXPECT_EQ(page->gridgeneral->GetText(2, 9), t.taken ? "1980/03/25" : "1971/01/01") << t.typed;
+    }
+
+    ASSERT_TRUE(page->gridgeneral->typeText(2, 9, "1980/03/25"));
+    page->cmdSave->click();
+    EXPECT_TRUE(boxes.shown.empty()) << "ten characters, as the save asks";
+    const auto r = rows("select dateofbirth, typeof(dateofbirth) as t from tbl_staffdetail");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(field(r[0], "dateofbirth").toString(), "1980-03-25");
+    EXPECT_EQ(field(r[0], "t").toString(), "text");
+    reopen();
+    EXPECT_EQ(page->gridgeneral->GetText(2, 9), "1980/03/25");
+}
+
+TEST_F(EducatorDataTest, ACourseWithoutAServiceProviderStoresAnEmptyText)
+{
+    page = open(Key, "New");
+    typeAll(page);
+    pagetest::typeInto(page->gridTraining, {{2, 2, "Welding"}, {3, 2, "40"}});
+    page->cmdSave->click();
+    const auto r = rows("select Serviceprovider, typeof(Serviceprovider) as t from tbl_StaffTraining");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(field(r[0], "t").toString(), "text") << "not NULL";
+    EXPECT_EQ(field(r[0], "Serviceprovider").toString(), "");
+    reopen();
+    pagetest::expectTexts(page->gridTraining, {{2, 2, "Welding"}, {4, 2, ""}});
 }
 
 TEST_F(EducatorDataTest, APassportHoldersKeyIsReadIntoThePassportCell)
@@ -405,6 +450,7 @@ TEST_F(EducatorDataTest, PrintPageIsOneJobOfTheStaffHeadingAndBothGrids)
     EXPECT_EQ(grids[0].rect.topLeft(), QPointF(300, 1200));
     EXPECT_EQ(grids[1].rect.topLeft(), QPointF(300, 8000));
     EXPECT_TRUE(grids[0].texts.contains("O'NEIL"));
+    EXPECT_TRUE(grids[0].texts.contains("1975/03/21")) << "the date of birth prints as shown";
     EXPECT_TRUE(grids[1].texts.contains("Welding"));
 
     // In the staff survey the page ends with a page break and leaves the job open.

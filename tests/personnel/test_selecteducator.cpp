@@ -341,42 +341,161 @@ TEST_F(UpdateId, MovesTheYearsRowsOfEveryStaffTableAndEveryDetailRow)
     EXPECT_EQ(l->SelectedStaffId(), "");
 }
 
-TEST_F(UpdateId, RefusesAnIdThatBelongsToAnotherStaffMemberHere)
+// What the user is told: nothing (the ID is changed), that the ID is taken,
+// or that no ID was given.
+enum class Said { Nothing, Taken, NoNewId };
+
+// What another staff member B2 holds before A1's ID is changed, the answer
+// typed, and what the user is told (nothing: the change is made).
+struct IdCase {
+    const char* label;
+    void (*holder)(const QString& dbPath);
+    const char* typed;
+    Said said;
+};
+void PrintTo(const IdCase& c, std::ostream* os) { *os << c.label; }
+
+void yearRow(const QString& dbPath, const char* table, double college, double campus, int year)
+{
+    testsupport::execute(dbPath,
+                         QString("insert into %1 (CollegeEmisNumber, CampusEmisNumber, SurveyYear, IDnumber) "
+                                 "values (?, ?, ?, 'B2')")
+                             .arg(table),
+                         {college, campus, year});
+}
+
+const IdCase IdCases[] = {
+    {"ANewId", [](const QString&) {}, "B2", Said::Nothing},
+    {"AnIdListedHere", [](const QString& db) { addStaff(db, {.id = "B2", .surname = "BAKER"}); }, "B2", Said::Taken},
+    {"TheSameIdInAnotherCase", [](const QString& db) { addStaff(db, {.id = "B2", .surname = "BAKER"}); }, "b2", Said::Taken},
+    {"AnIdRemovedFromHereWithRowsHere",
+     [](const QString& db) {
+         addStaff(db, {.id = "B2", .surname = "BAKER", .college = 0});
+         yearRow(db, "tbl_StaffTraining", College, Campus, 2013);
+     },
+     "B2", Said::Taken},
+    {"AnIdHeldOnlyInAChecklist",
+     [](const QString& db) { yearRow(db, "tbl_StaffQualificationType", College + 1, Campus + 1, 2013); }, "B2", Said::Taken},
+    {"AnIdHeldOnlyInTheTeachingFieldsOfAnotherSite",
+     [](const QString& db) { yearRow(db, "tbl_LecturerTeachingFields", College + 1, Campus + 1, 2013); }, "B2", Said::Taken},
+    {"AnIdAtAnotherCampusOfThisCollege",
+     [](const QString& db) { addStaff(db, {.id = "B2", .surname = "BAKER", .campus = Campus + 1}); }, "B2", Said::Taken},
+    {"AnIdAtAnotherCollegeOnly",
+     [](const QString& db) {
+         addStaff(db, {.id = "B2", .surname = "BAKER", .college = College + 1});
+         yearRow(db, "tbl_StaffTraining", College + 1, Campus + 1, 2013);
+     },
+     "B2", Said::Nothing},
+    {"AnIdWithRowsOfAnotherYearOnly",
+     [](const QString& db) {
+         yearRow(db, "tbl_StaffTraining", College, Campus, 2012);
+         yearRow(db, "tbl_StaffQualificationType", College, Campus, 2012);
+     },
+     "B2", Said::Nothing},
+    {"Cancel", [](const QString& db) { addStaff(db, {.id = "B2", .surname = "BAKER", .college = 0}); }, "", Said::NoNewId},
+};
+
+class UpdateIdCases : public UpdateId, public ::testing::WithParamInterface<IdCase> {
+protected:
+    QStringList everyStaffTable()
+    {
+        QStringList out;
+        for (const QString& t : YearTables + QStringList{"tbl_staffdetail"})
+            out << t + ": " + pagetest::snapshot(dbPath, t).join(" / ");
+        return out;
+    }
+};
+
+TEST_P(UpdateIdCases, TheNewIdIsTakenOnlyWhenItHoldsNoAnswersThePagesWouldShowBesideTheStaffMembersOwn)
+{
+    const IdCase& c = GetParam();
+    fill("A1");
+    c.holder(dbPath);
+    auto* l = select("A1");
+    add({.id = "C3", .surname = "COOK"});  // listed after the list was read
+    const QStringList before = everyStaffTable();
+    boxes.answerInput(c.typed);
+    if (c.said != Said::Nothing)
+        boxes.answer(msg::IdOk);
+    l->cmdUpdateID->click();
+
+    if (c.said == Said::Nothing) {
+        EXPECT_TRUE(boxes.shown.empty());
+        for (const QString& t : YearTables) {
+            EXPECT_FALSE(ids(t).contains("A1")) << t.toStdString();
+            EXPECT_TRUE(ids(t).contains(c.typed)) << t.toStdString();
+        }
+        EXPECT_EQ(rows("select * from tbl_staffdetail where IDnumber = 'A1'").size(), 0u);
+    } else {
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text,
+                  c.said == Said::NoNewId
+                      ? QString("You have not entered a new ID number for the staff member")
+                      : QString("The ID number %1 already belongs to another staff member, whose answers are stored "
+                                "under it. The ID number has not been changed.")
+                            .arg(c.typed));
+        EXPECT_EQ(everyStaffTable(), before) << "nothing is changed";
+    }
+    EXPECT_EQ(l->SelectedStaffId(), "");
+    EXPECT_EQ(l->txtNumber->text(), QString::number(rows("select * from tbl_staffdetail where CollegeEmisNumber = ? "
+                                                         "and CampusEmisNumber = ?",
+                                                         {College, Campus})
+                                                        .size()))
+        << "the list is read again";
+}
+
+INSTANTIATE_TEST_SUITE_P(List, UpdateIdCases, ::testing::ValuesIn(IdCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(UpdateId, CorrectingTheCaseOfOnesOwnIdIsNoClash)
 {
     fill("A1");
-    add({.id = "B2", .surname = "BAKER"});
-    const QStringList before = pagetest::snapshot(dbPath, "tbl_staffdetail");
     auto* l = select("A1");
-    boxes.answerInput("b2");  // the same ID whatever its case
-    l->cmdUpdateID->click();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.contains("already belongs to a staff member at this campus"));
-    EXPECT_EQ(pagetest::snapshot(dbPath, "tbl_staffdetail"), before);
-    for (const QString& t : YearTables)
-        EXPECT_EQ(ids(t), QStringList{"A1"}) << t.toStdString();
-    EXPECT_EQ(l->SelectedStaffId(), "");
-
-    // Correcting the case of one's own ID is no clash.
-    boxes.shown.clear();
-    l = select("A1");
     boxes.answerInput("a1");
     l->cmdUpdateID->click();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(ids("tbl_StaffTraining"), QStringList{"a1"});
+    EXPECT_EQ(l->gridEducator->GetText(2, 1), "a1");
 }
 
-TEST_F(UpdateId, CancelSaysSoRereadsTheListAndClearsTheSelection)
+// The list was read before another user of the same survey file took the
+// staff member off this campus, or gave him another ID.
+TEST_F(SelectEducatorTest, RemoveAndUpdateIdOnAListThatIsOutOfDateSayTheStaffMemberIsNoLongerListed)
 {
-    fill("A1");
+    for (const char* id : {"A1", "B2"})
+        add({.id = id, .surname = QString(id) + "SURNAME"});
+    testsupport::execute(dbPath, "insert into tbl_StaffTraining values (?, ?, 2013, 'A1', 'Welding', 4, 'X')",
+                         {College, Campus});
+    const QString gone = "The staff member A1 is no longer listed at this campus. The list has been read again.";
+
     auto* l = select("A1");
+    testsupport::execute(dbPath, "update tbl_staffdetail set CollegeEmisNumber = 0 where IDnumber = 'A1'");
     add({.id = "C3", .surname = "COOK"});
-    boxes.answerInput("");
+    boxes.answer(msg::IdYes);
+    boxes.answer(msg::IdOk);
+    l->cmdDelete->click();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].text, gone);
+    EXPECT_EQ(boxes.shown[1].title, "User Message");
+    EXPECT_EQ(l->txtNumber->text(), "2");
+    EXPECT_EQ(l->gridEducator->GetText(2, 1), "B2");
+    EXPECT_EQ(l->gridEducator->GetText(2, 2), "C3");
+    EXPECT_EQ(l->SelectedStaffId(), "");
+
+    // Restored meanwhile and then re-keyed by the other user.
+    testsupport::execute(dbPath, "update tbl_staffdetail set CollegeEmisNumber = ? where IDnumber = 'A1'", {College});
+    l->Form_Activate();
+    l = select("A1");
+    testsupport::execute(dbPath, "update tbl_staffdetail set IDnumber = 'A9' where IDnumber = 'A1'");
+    boxes.shown.clear();
+    boxes.answerInput("D4");
+    boxes.answer(msg::IdOk);
     l->cmdUpdateID->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "You have not entered a new ID number for the staff member");
-    EXPECT_EQ(l->txtNumber->text(), "2");
-    EXPECT_EQ(l->SelectedStaffId(), "");
-    EXPECT_EQ(ids("tbl_StaffTraining"), QStringList{"A1"});
+    EXPECT_EQ(boxes.shown[0].text, gone);
+    EXPECT_EQ(ids("tbl_StaffTraining"), QStringList{"A1"}) << "no row of the old ID moves";
+    EXPECT_EQ(rows("select * from tbl_staffdetail where IDnumber = 'D4'").size(), 0u);
+    EXPECT_EQ(l->txtNumber->text(), "3");
 }
 
 TEST_F(UpdateId, AFailingStatementIsReportedAndMovesNothing)

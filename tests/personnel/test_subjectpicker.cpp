@@ -181,6 +181,32 @@ TEST_P(Picker, TheProgrammeFilterListsItsSubjectsByNameAndPicksNothing)
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+TEST_P(Picker, TheChosenProgrammeClickedAgainListsItsSubjectsAgain)
+{
+    QRadioButton* nsc = picker->programmeOption("NSC");
+    nsc->click();
+    const QStringList listed = subjectsWhere("programme = ?", {"NSC"}, "description");
+    ASSERT_EQ(comboTexts(), listed);
+
+    // A search lists its own subjects; NSC stays chosen.
+    search(picker, "11000005", true);
+    ASSERT_TRUE(nsc->isChecked());
+    ASSERT_EQ(comboTexts(), QStringList{textOf("11000005")});
+    nsc->click();
+    EXPECT_EQ(comboTexts(), listed);
+    EXPECT_EQ(picker->cboSubject->currentIndex(), -1) << "nothing is picked";
+
+    // The space bar on the chosen option does the same. (The search's
+    // subject is on a line already, and the page says so.)
+    boxes.answer(msg::IdOk);
+    search(picker, "11000005", true);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, GetParam().duplicateMessage);
+    ASSERT_EQ(comboTexts(), QStringList{textOf("11000005")});
+    QTest::keyClick(nsc, Qt::Key_Space);
+    EXPECT_EQ(comboTexts(), listed);
+}
+
 TEST_P(Picker, ASubjectAlreadyOnALineIsRefusedWithThePagesMessage)
 {
     search(picker, "11000005", true);

@@ -153,18 +153,24 @@ TEST_F(Taught, FiguresWithoutASubjectRefuseTheSaveBeforeAnythingIsStoredOrDelete
     EXPECT_TRUE(stored(Subjects).empty());
 }
 
-TEST_F(Taught, AfterTheSubjectListClosesTheStoredMonthsAreTickedAgainBesideTheUnsavedOnes)
+TEST_F(Taught, AfterTheSubjectListClosesTheMonthsAreAsTheUserLeftThem)
 {
     insertMonth(3);
+    insertMonth(10);
     reopen();
-    ASSERT_TRUE(page->gridmonths->toggleCheck(6, 3));  // May, not saved
+    ASSERT_EQ(tickedMonths(), (QList<int>{3, 10}));
+    ASSERT_TRUE(page->gridmonths->toggleCheck(4, 3));  // March unticked, not saved
+    ASSERT_TRUE(page->gridmonths->toggleCheck(6, 3));  // May ticked, not saved
     testsupport::whenShown("frmAddSubjects", [](forms::Form* f) {
         dynamic_cast<personnel::frmAddSubjects*>(f)->cmdDone->click();
     });
     page->cmdSubject->click();
-    EXPECT_EQ(tickedMonths(), (QList<int>{3, 5}));
+    EXPECT_EQ(tickedMonths(), (QList<int>{5, 10})) << "the untick of a stored month stays";
     EXPECT_TRUE(page->isUnsaved());
     EXPECT_TRUE(boxes.shown.empty());
+
+    page->cmdSave->click();
+    EXPECT_EQ(storedMonths(), (QList<int>{5, 10}));
 }
 
 TEST_F(Taught, TheGridsAreAsDesigned)

@@ -6,9 +6,11 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 namespace forms {
@@ -45,6 +47,44 @@ void Form::setTwipsSize(int widthTwips, int heightTwips)
         const QRect area = s->availableGeometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
+    place_ = pos();
+}
+
+void Form::setMovable(bool on)
+{
+    movable_ = on;
+    place_ = pos();
+}
+
+void Form::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    if (movable_ || !isVisible() || pos() == place_)
+        return;
+    // Sent back from here a moment ago and put here again: the window
+    // manager insists, and the window stays rather than fight it.
+    if (pos() == refused_ && refusedAt_.isValid() && refusedAt_.elapsed() < 500) {
+        place_ = pos();
+        return;
+    }
+    refused_ = pos();
+    refusedAt_.start();
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!movable_ && isVisible() && pos() != place_)
+                move(place_);
+        },
+        Qt::QueuedConnection);
+}
+
+void Form::ownedBy(Form* beneath)
+{
+    if (windowType() != Qt::Dialog || !beneath || beneath == this || !beneath->windowHandle())
+        return;
+    winId();  // the dialog's own window exists from here
+    if (QWindow* mine = windowHandle())
+        mine->setTransientParent(beneath->windowHandle());
 }
 
 void Form::activate()
@@ -57,6 +97,8 @@ void Form::Show()
 {
     const bool alreadyActive = isVisible() && Registry::instance().activeForm() == this;
     nameControlsFromLabels(this);
+    if (!isVisible())
+        ownedBy(Registry::instance().activeForm());
     show();
     raise();
     activateWindow();
@@ -90,6 +132,7 @@ void Form::ShowModal()
     try {
         setWindowModality(Qt::ApplicationModal);
         nameControlsFromLabels(this);
+        ownedBy(beneath);
         show();
         raise();
         activateWindow();
@@ -213,6 +256,10 @@ void Form::keyPressEvent(QKeyEvent* e)
 void Form::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
+    // A dialog is owned only while it is shown: hidden, it keeps no claim on
+    // the window beneath (whose activity would otherwise count as its own).
+    if (windowType() == Qt::Dialog && windowHandle())
+        windowHandle()->setTransientParent(nullptr);
     if (modalLoop_)
         modalLoop_->quit();
 }

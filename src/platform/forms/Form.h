@@ -22,6 +22,8 @@
 // shows, labelled by its buddy label.
 #include "platform/Colours.h"
 
+#include <QElapsedTimer>
+#include <QPoint>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -57,6 +59,9 @@ public:
     void setTwipsSize(int widthTwips, int heightTwips);
     static int twips(int t) { return (t + 7) / 15; }  // twips to pixels
 
+    // A window of the Qt::Dialog kind is owned, while shown, by the tool's
+    // window beneath it: the window system keeps it above that window and
+    // gives it no task-bar entry of its own.
     void Show();        // modeless: show, raise, Form_Activate
     void ShowModal();   // modal; on close the window beneath is activated again
     void Hide();
@@ -74,14 +79,23 @@ public:
     // switches never count.
     void setActivateOnUserSwitch(bool on) { activateOnSwitch_ = on; }
 
+    // A window that is not movable goes back to its place whenever it is
+    // moved while shown. The frame the user drags belongs to the window
+    // manager, so Qt cannot withhold the move itself; a window manager that
+    // will not let the window go back keeps it where it puts it.
+    void setMovable(bool on);
+    bool movable() const { return movable_; }
+
 protected:
     bool event(QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
 private:
     void activate();       // becomes the active window and runs Form_Activate
+    void ownedBy(Form* beneath);  // a dialog's owner, before it is shown
     void finishUnload();   // Form_Unload, forgotten by the registry, deleted later
 
     QString name_;
@@ -90,6 +104,10 @@ private:
     bool unloading_ = false;
     bool activateOnSwitch_ = false;
     QEventLoop* modalLoop_ = nullptr;
+    bool movable_ = true;
+    QPoint place_;     // where a window that is not movable stays
+    QPoint refused_;   // the last place it was sent back from, and when
+    QElapsedTimer refusedAt_;
 };
 
 // Owns the single default instance of every window, by its name.

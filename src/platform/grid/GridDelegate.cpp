@@ -44,7 +44,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     // longer stored text as the editor opens), where the validator refuses
     // the paste whole and the text stays as it was.
     if (t.kind == CellType::Date)
-        edit->setPlaceholderText(QStringLiteral("yyyy-mm-dd"));
+        edit->setPlaceholderText(QStringLiteral("yyyy/mm/dd"));
     edit->setValidator(new CellValidator(t, edit));
     // A key or a paste the validator refuses is undone whole; the user is
     // told the cell's limits, as for an edit the cell refuses on Enter.

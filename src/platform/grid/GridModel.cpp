@@ -52,9 +52,11 @@ QDate parseDate(const QString& text)
     return {};
 }
 
-QString isoDate(const QDate& d)
+// A date cell shows its date with the century first and "/" between the
+// parts: 1980/03/25, never in an order that could swap day and month.
+QString cellDate(const QDate& d)
 {
-    return d.toString(QStringLiteral("yyyy-MM-dd"));
+    return d.toString(QStringLiteral("yyyy/MM/dd"));
 }
 
 bool inDateRange(const CellType& t, const QDate& d)
@@ -129,7 +131,7 @@ bool GridModel::acceptInput(const CellType& type, const QString& input, QString*
             const QDate d = parseDate(input);
             if (!d.isValid() || !inDateRange(type, d))
                 return false;
-            out = isoDate(d);
+            out = cellDate(d);
         }
         break;
     }
@@ -137,6 +139,8 @@ bool GridModel::acceptInput(const CellType& type, const QString& input, QString*
         *normalized = out;
     return true;
 }
+
+QDate GridModel::dateOf(const QString& text) { return parseDate(text); }
 
 QValidator::State GridModel::inputState(const CellType& type, const QString& input)
 {
@@ -180,13 +184,13 @@ QString GridModel::limitsText(const CellType& type)
         return QStringLiteral("This cell takes %1.").arg(what);
     }
     case CellType::Date: {
-        QString text = QStringLiteral("This cell takes a date written yyyy-mm-dd");
+        QString text = QStringLiteral("This cell takes a date written yyyy/mm/dd");
         if (type.earliest.isValid() && type.latest.isValid())
-            text += QStringLiteral(" from %1 to %2").arg(isoDate(type.earliest), isoDate(type.latest));
+            text += QStringLiteral(" from %1 to %2").arg(cellDate(type.earliest), cellDate(type.latest));
         else if (type.earliest.isValid())
-            text += QStringLiteral(" from %1 on").arg(isoDate(type.earliest));
+            text += QStringLiteral(" from %1 on").arg(cellDate(type.earliest));
         else if (type.latest.isValid())
-            text += QStringLiteral(" up to %1").arg(isoDate(type.latest));
+            text += QStringLiteral(" up to %1").arg(cellDate(type.latest));
         return text + QLatin1Char('.');
     }
     case CellType::Check:
@@ -501,7 +505,7 @@ void GridModel::setValue(int col, int row, const QVariant& value)
     } else if (isNumeric(value)) {
         text = plainNumber(value.toDouble());
     } else if (value.typeId() == QMetaType::QDate || value.typeId() == QMetaType::QDateTime) {
-        text = isoDate(value.toDate());
+        text = cellDate(value.toDate());
     } else {
         text = value.toString();
         if (t.kind == CellType::Number) {
@@ -512,7 +516,7 @@ void GridModel::setValue(int col, int row, const QVariant& value)
         } else if (t.kind == CellType::Date) {
             const QDate d = parseDate(text);
             if (d.isValid())
-                text = isoDate(d);
+                text = cellDate(d);
         }
     }
     store(i, text);

@@ -67,8 +67,12 @@ public:
     void sortFilledRows(int col, bool ascending);
 
     // Checks typed text against a cell type; on success `normalized` is what
-    // the cell stores (upper-cased text, a plain number, an ISO date).
+    // the cell stores (upper-cased text, a plain number, a date written
+    // yyyy/mm/dd).
     static bool acceptInput(const CellType& type, const QString& input, QString* normalized);
+    // The date a date cell's text names, in any form the cell takes
+    // (yyyy/mm/dd, yyyy-mm-dd, dd/mm/yyyy); invalid for any other text.
+    static QDate dateOf(const QString& text);
     // The same for an editor while typing: a prefix of good input is
     // Intermediate.
     static QValidator::State inputState(const CellType& type, const QString& input);

@@ -146,7 +146,7 @@ TEST(GridLimitTexts, EachKindNamesWhatItTakes)
 {
     EXPECT_EQ(GridModel::limitsText(CellType::text(13, true)), "This cell takes digits only, at most 13 characters.");
     EXPECT_EQ(GridModel::limitsText(CellType::date(QDate(2000, 1, 1), QDate(2013, 12, 31))),
-              "This cell takes a date written yyyy-mm-dd from 2000-01-01 to 2013-12-31.");
+              "This cell takes a date written yyyy/mm/dd from 2000/01/01 to 2013/12/31.");
     EXPECT_EQ(GridModel::limitsText(CellType::number(0, 9999999.99, 0)),
               "This cell takes a whole number from 0 to 9999999.");
     EXPECT_EQ(GridModel::limitsText(CellType::number(0, 100, 1)),

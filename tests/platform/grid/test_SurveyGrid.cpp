@@ -72,8 +72,9 @@ const InputCase kInputCases[] = {
     {"check_tick", kCheck, "1", true, "1"},
     {"check_untick", kCheck, "0", true, ""},
     {"check_word", kCheck, "yes", false, ""},
-    {"date_iso", kDate, "2013-02-28", true, "2013-02-28"},
-    {"date_day_first", kDate, "28/02/2013", true, "2013-02-28"},
+    {"date_century_first", kDate, "2013/02/28", true, "2013/02/28"},
+    {"date_iso", kDate, "2013-02-28", true, "2013/02/28"},
+    {"date_day_first", kDate, "28/02/2013", true, "2013/02/28"},
     {"date_not_a_day", kDate, "2013-02-30", false, ""},
     {"date_too_late", kDate, "2014-01-01", false, ""},
     {"date_too_early", kDate, "1999-12-31", false, ""},
@@ -678,9 +679,9 @@ TEST_F(GridTyping, UpperCaseAndDateCellsThroughTheEditor)
     key(Qt::Key_Return);
     EXPECT_EQ(grid.GetText(1, 1), "DURBAN");
     EXPECT_EQ(grid.ActiveCol(), 2);
-    keys("2013-1x2-31");
+    keys("2013/1x2/31");
     key(Qt::Key_Return);
-    EXPECT_EQ(grid.GetText(2, 1), "2013-12-31");
+    EXPECT_EQ(grid.GetText(2, 1), "2013/12/31");
 }
 
 TEST(GridTab, TabCommitsTheEditAndMovesToTheNextControl)
