@@ -311,6 +311,7 @@ TEST_F(Page2Test, ChecksRunInOrderAndStopTheSave)
             type(p->gridGISCoordinate, 6, 2, "20");
             type(p->gridGISCoordinate, 6, 3, "-30");
         }
+        boxes.answer(msg::IdOk);
         p->cmdSave->click();
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, c.message);
@@ -352,6 +353,8 @@ TEST_F(Page2Test, GisLimitsIncludeTheirBounds)
         type(p->gridGeneralInfo, 7, 19, "1");
         p->gridSETA->toggleCheck(setaBox(2).col, setaBox(2).row);
         p->clearUnsaved();
+        if (!c.message.isEmpty())
+            boxes.answer(msg::IdOk);
         p->cmdSave->click();
         if (c.message.isEmpty()) {
             EXPECT_TRUE(boxes.shown.empty());

@@ -117,6 +117,7 @@ TEST_F(SelectEducatorTest, ASiteWithoutStaffShowsNoneAndEveryButtonAsksForASelec
     };
     for (const auto& [button, message] : buttons) {
         boxes.shown.clear();
+        boxes.answer(msg::IdOk);
         button->click();
         ASSERT_EQ(boxes.shown.size(), 1u) << button->text().toStdString();
         EXPECT_EQ(boxes.shown[0].text, message);
@@ -248,6 +249,7 @@ TEST_F(SelectEducatorTest, AddNewWithoutAnIdSaysSoAndOpensNothing)
 {
     auto* l = open();
     boxes.answerInput("");  // Cancel gives the same empty answer
+    boxes.answer(msg::IdOk);
     l->cmdAddNew->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "You must enter an ID number to continue");
@@ -348,6 +350,7 @@ TEST_F(UpdateId, RefusesAnIdThatBelongsToAnotherStaffMemberHere)
     const QStringList before = pagetest::snapshot(dbPath, "tbl_staffdetail");
     auto* l = select("A1");
     boxes.answerInput("b2");  // the same ID whatever its case
+    boxes.answer(msg::IdOk);
     l->cmdUpdateID->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains("already belongs to a staff member at this campus"));
@@ -371,6 +374,7 @@ TEST_F(UpdateId, CancelSaysSoRereadsTheListAndClearsTheSelection)
     auto* l = select("A1");
     add({.id = "C3", .surname = "COOK"});
     boxes.answerInput("");
+    boxes.answer(msg::IdOk);
     l->cmdUpdateID->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "You have not entered a new ID number for the staff member");

@@ -103,6 +103,7 @@ class EmptyName : public CreateDatabaseTest, public ::testing::WithParamInterfac
 
 TEST_P(EmptyName, AsksForANameInAPlainBox)
 {
+    boxes.answer(msg::IdOk);
     auto* d = typeAndOk(QString::fromLatin1(GetParam()));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Please enter a Database name.");
@@ -156,6 +157,7 @@ TEST_P(RefusedNameTest, IsRefusedAndTheBoxEmptied)
     const QByteArray before = digest(existing);
     QDir(tool->dataFolder()).mkdir("sub");
 
+    boxes.answer(msg::IdOk);
     auto* d = typeAndOk(QString::fromLatin1(GetParam().typed));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "This database name already exists. Please supply another name.");

@@ -210,6 +210,7 @@ TEST_F(MainMenuTest, ProvinceBeforeSiteTypeAsksForTheType)
 {
     const LookupSite s = lookupSite(2);
     auto* m = open("Add");
+    boxes.answer(msg::IdOk);
     choose(m->cboProvince, s.province);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Please indicate if you are a central office or campus site");
@@ -275,6 +276,7 @@ TEST_F(MainMenuTest, ContinueForAStampedSiteSaysItExists)
     stamp(s.campus);
     auto* m = open("Add");
     identify(m, s);
+    boxes.answer(msg::IdOk);
     m->cmdContinue->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text,
@@ -390,6 +392,7 @@ TEST_F(MainMenuTest, CampusWithNoCollegeChosenAsksForTheCollege)
     m->cboProvince->hidePopup();
     EXPECT_EQ(m->cboCollege->count(), 0);
     ASSERT_GT(m->cboCampus->count(), 0);
+    boxes.answer(msg::IdOk);
     choose(m->cboCampus, s.campusName);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "You must select a college before you can select a site");

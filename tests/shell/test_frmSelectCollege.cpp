@@ -75,6 +75,7 @@ TEST_F(SiteListTest, NewDatabaseListsNothingAndOffersAdd)
     EXPECT_FALSE(w->cmdContinue->isYellow());
 
     w->gridcollege->SetActiveCell(1, 1);
+    boxes.answer(msg::IdOk);
     w->cmdContinue->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Please select a college or campus to continue");
@@ -203,6 +204,7 @@ TEST_F(SiteListTest, ContinueOnAnEmptyRowAsksForASite)
     addSites({{900000001, 900000001, "Alpha College", "Alpha Central", 1, "2013"}});
     auto* w = open();
     w->gridcollege->SetActiveCell(1, 5);
+    boxes.answer(msg::IdOk);
     w->cmdContinue->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Please select a college or campus to continue");

@@ -147,6 +147,7 @@ TEST_F(SelectDatabaseTest, MissingDataFolderIsCreatedAndNothingListed)
 TEST_F(SelectDatabaseTest, ExistingWithEmptyFolderSaysSoAndUnticks)
 {
     auto* w = start();
+    boxes.answer(msg::IdOk);
     w->chkExisting->click();
     EXPECT_EQ(texts(), std::vector<QString>{"You have no existing databases on this computer."});
     EXPECT_EQ(boxes.shown.back().title, "User Message");
@@ -222,6 +223,8 @@ TEST_F(SelectDatabaseTest, ListedFileThatIsNoSurveyIsRefusedAndTheWindowStays)
     auto* w = start();
     w->chkExisting->click();
     w->lstFiles->setCurrentRow(0);
+    boxes.answer(msg::IdOk);  // the report
+    boxes.answer(msg::IdOk);  // the message
     w->cmdContinue->click();
 
     EXPECT_TRUE(shownReport("Database Access Error"));
@@ -236,14 +239,19 @@ TEST_F(SelectDatabaseTest, ListedFileThatIsNoSurveyIsRefusedAndTheWindowStays)
 // rather than probing the failed file again.
 TEST_F(SelectDatabaseTest, PickTakenBackAfterAFailedProbeUsesThePathBox)
 {
+    errorReportsExpected = true;
     junkSurvey("Broken");
     auto* w = start();
     w->chkExisting->click();
     w->lstFiles->setCurrentRow(0);
+    boxes.answer(msg::IdOk);  // the report
+    boxes.answer(msg::IdOk);  // not an ORV database
     w->cmdContinue->click();
+    ASSERT_EQ(texts().back(), "The database you have selected is not an ORV database or it no longer exists.");
     boxes.shown.clear();
 
     w->lstFiles->clearSelection();
+    boxes.answer(msg::IdOk);
     w->cmdContinue->click();
     EXPECT_EQ(texts(), std::vector<QString>{"Please select a database."});
 }
@@ -257,6 +265,7 @@ TEST_F(SelectDatabaseTest, ExistingWithoutPickUsesThePathBox)
     {
         auto* w = start();
         w->chkExisting->click();
+        boxes.answer(msg::IdOk);
         w->cmdContinue->click();
         EXPECT_EQ(lastText(), "Please select a database.");
         EXPECT_TRUE(isLoaded(kStart));
@@ -277,6 +286,7 @@ TEST_F(SelectDatabaseTest, ExistingWithoutPickUsesThePathBox)
 TEST_F(SelectDatabaseTest, NothingChosenAsksForADatabase)
 {
     auto* w = start();
+    boxes.answer(msg::IdOk);
     w->cmdContinue->click();
     EXPECT_EQ(texts(), std::vector<QString>{"Please select a database to continue."});
     EXPECT_TRUE(isLoaded(kStart));
@@ -287,6 +297,7 @@ TEST_F(SelectDatabaseTest, NetworkTakesThePathBoxWithoutAProbe)
     {
         auto* w = start();
         w->chNetwork->click();
+        boxes.answer(msg::IdOk);
         w->cmdContinue->click();
         EXPECT_EQ(texts(), std::vector<QString>{"Please select a database to continue."});
     }
@@ -363,6 +374,10 @@ TEST_P(BrowseRefusal, LeavesPathBoxAndDatabaseEmpty)
     const QString file = c.junk ? junkSurvey("NotASurvey") : QString();
     frmSelectDatabase::fileDialogHook = [&](const QString&) { return file; };
     auto* w = start();
+    if (*c.message) {
+        boxes.answer(msg::IdOk);  // the report
+        boxes.answer(msg::IdOk);  // the message
+    }
     w->cmdBrowse->click();
     EXPECT_EQ(w->txtpath->text(), "");
     EXPECT_EQ(core::ctx().DatabasePath, "");
@@ -532,6 +547,10 @@ TEST_P(DamagedSurvey, IsRefusedWithTheCheckersFindingAndLeftUntouched)
         frmSelectDatabase::storePath(path);
 
     auto* w = start();
+    if (std::string(GetParam().name) == "Browse") {
+        boxes.answer(msg::IdOk);  // the report
+        boxes.answer(msg::IdOk);  // no database chosen
+    }
     GetParam().choose(w, path);
 
     ASSERT_FALSE(boxes.shown.empty());

@@ -69,6 +69,11 @@ struct RegisterSite {
 RegisterSite registerSite(const QString& dbPath, int siteType);
 void execute(const QString& dbPath, const QString& sql, const db::Params& params = {});
 
+// Fails the running test once for each box and input box that found no
+// answer queued for it, naming it. An error report needs no answer: it is
+// expected when the test says it provokes error reports.
+void expectNoUnexpectedBoxes(const msg::ScriptedBackend& boxes, bool errorReportsExpected);
+
 // Base fixture: a tool folder, a fresh context, scripted boxes and a
 // recording printer; at the end every window is unloaded and a box that
 // nobody expected fails the test.
@@ -181,6 +186,19 @@ inline int fileMode(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return -1;
     return int(st.st_mode & 07777);
+}
+
+inline void expectNoUnexpectedBoxes(const msg::ScriptedBackend& boxes, bool errorReportsExpected)
+{
+    for (const msg::Box& b : boxes.unansweredBoxes) {
+        if (b.title.startsWith(QLatin1String("Error : ")))
+            EXPECT_TRUE(errorReportsExpected) << "unexpected error report: " << b.text.toStdString();
+        else
+            ADD_FAILURE() << "a message box that the test did not expect: " << b.title.toStdString() << " / "
+                          << b.text.toStdString();
+    }
+    for (const msg::Input& in : boxes.unansweredInputs)
+        ADD_FAILURE() << "an input box that the test did not expect: " << in.prompt.toStdString();
 }
 
 inline void execute(const QString& dbPath, const QString& sql, const db::Params& params)
