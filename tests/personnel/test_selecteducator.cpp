@@ -12,6 +12,7 @@
 #include "core/CaptureContext.h"
 #include "shell/frmMainMenu.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -423,30 +424,34 @@ TEST_F(SelectEducatorTest, TheStaffListPrintsOnTheSheetsItIsCountedForWithTheHea
     ASSERT_EQ(printed->jobs.size(), 1u);
     const auto& job = printed->jobs[0];
     EXPECT_EQ(job.orientation, print::Portrait);
-    auto& p = print::printer();
-    const int pages = l->gridEducator->OwnerPrintPageCount(p, 300, 800, p.Width(), p.Height() - 1000);
-    ASSERT_GT(pages, 1);
-    ASSERT_EQ(int(job.sheets.size()), pages);
-    QStringList listed;
-    for (int s = 0; s < pages; ++s) {
-        QStringList lines;
+    // An A4 sheet is 16840 twips high; the list is drawn from 800 down to
+    // 1000 above the foot, under its heading row, 255 twips a row: 57 staff
+    // members a sheet, so 120 take three sheets and the third holds six.
+    const struct {
+        const char* first;
+        const char* last;
+    } sheets[] = {{"ID000", "ID056"}, {"ID057", "ID113"}, {"ID114", "ID119"}};
+    ASSERT_EQ(job.sheets.size(), std::size(sheets));
+    for (std::size_t s = 0; s < job.sheets.size(); ++s) {
+        QStringList lines, ids;
         int grids = 0;
-        for (const auto& it : job.sheets[std::size_t(s)].items) {
+        for (const auto& it : job.sheets[s].items) {
             if (it.kind == print::RecordingBackend::Item::Text) {
                 lines << it.run.text;
                 continue;
             }
             ++grids;
-            EXPECT_EQ(it.page, s + 1);
+            EXPECT_EQ(it.page, int(s) + 1);
             EXPECT_DOUBLE_EQ(it.rect.left(), 300);
             EXPECT_DOUBLE_EQ(it.rect.top(), 800);
-            listed += it.texts;
+            ids += it.texts.filter(QRegularExpression("^ID\\d{3}$"));
         }
         EXPECT_EQ(grids, 1);
         EXPECT_EQ(lines.contains("Educator List "), s == 0) << "sheet " << s + 1;
+        ASSERT_FALSE(ids.isEmpty()) << "sheet " << s + 1 << " lists nobody";
+        EXPECT_EQ(ids.front(), sheets[s].first) << "sheet " << s + 1;
+        EXPECT_EQ(ids.back(), sheets[s].last) << "sheet " << s + 1;
     }
-    for (const char* id : {"ID000", "ID119"})
-        EXPECT_TRUE(listed.contains(id)) << id;
 }
 
 TEST_F(SelectEducatorTest, CancelInThePrinterDialogPrintsNeitherPrint)
