@@ -10,6 +10,7 @@
 #include "shell/frmDatabase.h"
 #include "shell/frmSelectDatabase.h"
 
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -154,41 +155,57 @@ TEST_F(SelectDatabaseTest, ExistingWithEmptyFolderSaysSoAndUnticks)
     EXPECT_FALSE(w->chkExisting->isChecked());
 }
 
+// How a tick changes: the user's click, or a value set in code (as the
+// window itself takes the other ticks off), which runs the same handling.
+struct TickWay {
+    const char* name;
+    void (*flip)(QCheckBox*);
+};
+void PrintTo(const TickWay& t, std::ostream* os) { *os << t.name; }
+
+class Ticks : public SelectDatabaseTest, public ::testing::WithParamInterface<TickWay> {};
+
 // The three ticks act as one choice of three or none; Continue is yellow
 // when a choice is ready.
-TEST_F(SelectDatabaseTest, TicksExcludeEachOtherAndMarkContinue)
+TEST_P(Ticks, ExcludeEachOtherAndMarkContinue)
 {
+    const auto flip = GetParam().flip;
     tool->newSurvey("Alpha");
     auto* w = start();
 
-    w->chkNew->click();
+    flip(w->chkNew);
     EXPECT_TRUE(w->cmdContinue->isYellow());
     EXPECT_FALSE(w->lstFiles->isEnabled());
 
-    w->chNetwork->click();
+    flip(w->chNetwork);
     EXPECT_TRUE(w->chNetwork->isChecked());
     EXPECT_FALSE(w->chkNew->isChecked());
     EXPECT_TRUE(w->cmdContinue->isYellow()) << "switching choice keeps Continue ready";
 
-    w->chkExisting->click();
+    flip(w->chkExisting);
     EXPECT_TRUE(w->chkExisting->isChecked());
     EXPECT_FALSE(w->chNetwork->isChecked());
     EXPECT_TRUE(w->lstFiles->isEnabled());
     EXPECT_FALSE(w->cmdContinue->isYellow()) << "no database picked yet";
 
-    w->lstFiles->setCurrentRow(0);
+    w->lstFiles->setCurrentRow(0);  // a pick set in code counts as the user's
     EXPECT_TRUE(w->cmdContinue->isYellow());
     EXPECT_EQ(core::ctx().ChosenDatabaseName, "Alpha");
 
-    w->chkNew->click();
+    flip(w->chkNew);
     EXPECT_FALSE(w->chkExisting->isChecked());
     EXPECT_FALSE(w->lstFiles->isEnabled());
     EXPECT_TRUE(w->lstFiles->selectedItems().isEmpty());
 
-    w->chkNew->click();  // unticked: nothing is ready
+    flip(w->chkNew);  // unticked: nothing is ready
     EXPECT_FALSE(w->cmdContinue->isYellow());
     EXPECT_TRUE(boxes.shown.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Shell, Ticks,
+                         ::testing::Values(TickWay{"Clicked", [](QCheckBox* b) { b->click(); }},
+                                           TickWay{"SetInCode", [](QCheckBox* b) { b->setChecked(!b->isChecked()); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A listed name with "." in it opens that very file, and a list pick
 // leaves the remembered path empty.
