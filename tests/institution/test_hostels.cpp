@@ -443,8 +443,6 @@ TEST_F(HostelsTest, EveryWayOutAsksBeforeUnsavedDetailsGo)
         const char* target;
         bool asks;
     } cases[] = {{"next", "frmPage4", true}, {"previous", "frmPage2", true}, {"menu", "frmMainMenu", true}};
-    for (const auto& c : cases)
-        pagetest::ensureWindow(c.target);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         boxes.shown.clear();

@@ -483,7 +483,6 @@ TEST_F(Page2Test, PrintFaultsEndQuietlyAndACancelledDialogIsReported)
 
 TEST_F(Page2Test, EveryAnswerSetsTheUnsavedMarkAndLeavingAsks)
 {
-    pagetest::ensureWindow("frmHostels");
     const struct {
         const char* what;
         std::function<void(frmPage2*)> edit;
@@ -541,7 +540,6 @@ TEST_F(Page2Test, SetaCodesAndNames)
 
 TEST_F(Page2Test, NavigationAsksOnlyWhenUnsaved)
 {
-    pagetest::ensureWindow("frmMainMenu");
     auto* p = open();
     EXPECT_EQ(p->cmdPrevious->text(), "Main Menu");
     EXPECT_EQ(p->cmdMenu, nullptr);

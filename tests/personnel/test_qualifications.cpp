@@ -354,7 +354,6 @@ class WaysOut : public QualificationsTest, public ::testing::WithParamInterface<
 TEST_P(WaysOut, AskBeforeUnsavedTicksGoAndHandTheKeyOn)
 {
     const Way& w = GetParam();
-    ensureStaffPage("frmEducatorTeaching1");
     auto* p = open(w.form);
     tick(p, p->gridQual->GetText(1, 3).toInt());
     boxes.answer(msg::IdNo);

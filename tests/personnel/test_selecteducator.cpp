@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         SiteTest::SetUp();
-        pagetest::ensureWindow("frmAnnexure4");
+        pagetest::standIn("frmAnnexure4");  // Previous Page leads there
     }
     void add(const Staff& s) { addStaff(dbPath, s); }
     // Staff members ID000, ID001, ... named S000, S001, ..., in one go.
@@ -174,7 +174,6 @@ class PageButtons : public SelectEducatorTest, public ::testing::WithParamInterf
 TEST_P(PageButtons, OpenTheirPageForTheSelectedStaffMemberBesideTheList)
 {
     const QString window = GetParam().window;
-    ensureStaffPage(window);  // a page this build does not have
     add({.id = "O'Neil 7", .surname = "ONEIL"});
     add({.id = "B2", .surname = "BAKER"});
     auto* l = select("O'Neil 7");
@@ -492,7 +491,7 @@ TEST_F(SelectEducatorTest, TheStaffSurveyOfEveryoneIsOneJobOfEachStaffMembersShe
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(testsupport::pdfJobs(pdf).size(), 1u) << "one print job";
     const auto [sheets, text] = testsupport::readPdf(pdf);
-    const int each = sheetsPerStaffMember();
+    const int each = SheetsPerStaffMember;
     EXPECT_EQ(sheets, 2 * each) << "no empty sheet between or after the staff members";
     const QSizeF size = testsupport::pdfPageSize(pdf);
     EXPECT_LT(size.width(), size.height()) << "portrait";
@@ -534,7 +533,7 @@ TEST_F(SelectEducatorTest, TheSurveyOfOneStaffMemberLeavesAPageOpenOnTheScreenAs
     auto* l = select("A1");
     l->cmdPrintSurvey->click();
     ASSERT_EQ(printed->jobs.size(), 1u);
-    EXPECT_EQ(int(printed->jobs[0].sheets.size()), sheetsPerStaffMember());
+    EXPECT_EQ(int(printed->jobs[0].sheets.size()), SheetsPerStaffMember);
     EXPECT_EQ(printed->jobs[0].orientation, print::Portrait);
     QStringList lines;
     for (const auto& s : printed->jobs[0].sheets)

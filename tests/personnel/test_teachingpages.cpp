@@ -126,7 +126,6 @@ TEST_P(TeachingPages, TheCaptionNamesTheStaffMemberAndTheButtonsStandInTheirOrde
 
 TEST_P(TeachingPages, EveryWayOutAsksBeforeUnsavedAnswersGo)
 {
-    pagetest::ensureWindow("frmSelectEducator");
     for (const bool staffList : {false, true}) {
         auto* p = show();
         GetParam().fill(p);

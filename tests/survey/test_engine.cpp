@@ -126,8 +126,8 @@ protected:
     void SetUp() override
     {
         SiteTest::SetUp();
-        for (const char* n : {"frmTestNext", "frmTestBack", "frmSelectEducator"})
-            pagetest::ensureWindow(n);
+        for (const char* n : {"frmTestNext", "frmTestBack"})
+            pagetest::standIn(n);
         for (const char* sql :
              {"create table tbl_TestCounts (CollegeEmisNumber, CampusEmisNumber, SurveyYear, KindCD, Quantity)",
               "create table tbl_TestDetail (CollegeEmisNumber, CampusEmisNumber, SurveyYear, Name, AnswerCD, Street)",

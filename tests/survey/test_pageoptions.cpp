@@ -41,7 +41,7 @@ protected:
     {
         SiteTest::SetUp();
         for (const char* n : {"frmOptionsNext", "frmOptionsBack"})
-            pagetest::ensureWindow(n);
+            pagetest::standIn(n);
         testsupport::execute(dbPath, "create table tbl_OptCounts (CollegeEmisNumber, CampusEmisNumber, SurveyYear, "
                                      "KindCD, Quantity)");
     }
