@@ -1,5 +1,6 @@
 // The create-database dialog: the name checks, the byte copy of the template
 // into the data folder, and what a failed copy leaves behind (nothing).
+#include "support/PageTest.h"
 #include "support/TestSupport.h"
 
 #include "platform/forms/Form.h"
@@ -259,7 +260,9 @@ TEST_F(CreateDatabaseTest, NewSurveyItsFolderAndItsJournalAreTheOwnersOnly)
 TEST_F(CreateDatabaseTest, ExitClosesEveryWindow)
 {
     auto* d = dialog();
+    pagetest::showOtherWindow();
     d->cmdCancel->click();
     EXPECT_FALSE(isLoaded("frmDatabase"));
+    EXPECT_FALSE(isLoaded(pagetest::OtherWindow));
     EXPECT_TRUE(dataFiles().isEmpty());
 }

@@ -572,6 +572,8 @@ TEST_F(MainMenuTest, ListReturnsToTheSiteList)
 TEST_F(MainMenuTest, ExitClosesEveryWindow)
 {
     auto* m = open("Add");
+    pagetest::showOtherWindow();
     m->cmdExit->click();
     EXPECT_FALSE(isLoaded("frmMainMenu"));
+    EXPECT_FALSE(isLoaded(pagetest::OtherWindow));
 }

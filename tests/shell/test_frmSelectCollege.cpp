@@ -1,5 +1,6 @@
 // The site list: which sites it shows and how, and the two ways on to the
 // main menu.
+#include "support/PageTest.h"
 #include "support/TestSupport.h"
 
 #include "platform/db/DbError.h"
@@ -228,6 +229,8 @@ TEST_F(SiteListTest, AddOpensTheMenuInAddModeKeepingTheLastSite)
 TEST_F(SiteListTest, ExitClosesEveryWindow)
 {
     auto* w = open();
+    pagetest::showOtherWindow();
     w->cmdExit->click();
     EXPECT_FALSE(isLoaded("frmSelectCollege"));
+    EXPECT_FALSE(isLoaded(pagetest::OtherWindow));
 }

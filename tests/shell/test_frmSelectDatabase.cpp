@@ -1,5 +1,6 @@
 // The start-up window and the About box, driven as a user would: ticks,
 // list picks, Browse, Continue, and the create dialog shown over it.
+#include "support/PageTest.h"
 #include "support/TestSupport.h"
 #include "support/UiDrive.h"
 
@@ -507,8 +508,10 @@ TEST_F(SelectDatabaseTest, DisclaimerShowsTheAboutBoxAndEscClosesIt)
 TEST_F(SelectDatabaseTest, ExitClosesEveryWindow)
 {
     auto* w = start();
+    pagetest::showOtherWindow();
     w->cmdExit->click();
     EXPECT_FALSE(isLoaded(kStart));
+    EXPECT_FALSE(isLoaded(pagetest::OtherWindow));
 }
 
 // A survey damaged inside is refused whichever way it is chosen: one report

@@ -44,6 +44,18 @@ inline void standIn(const QString& name)
     standing.insert(name);
 }
 
+// A window of no part of the tool, shown: beside it the window under test
+// is not the only one open, so an Exit that closes only its own window
+// leaves one behind.
+inline const QString OtherWindow = QStringLiteral("frmOtherWindow");
+inline forms::Form* showOtherWindow()
+{
+    standIn(OtherWindow);
+    forms::Form* f = forms::form(OtherWindow);
+    f->Show();
+    return f;
+}
+
 // The stand-ins of a test program, declared once in one of its files:
 //   const auto* const standIns = ::testing::AddGlobalTestEnvironment(new StandIns({"frmPage5"}));
 class StandIns : public ::testing::Environment {
