@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 using shell::frmSelectDatabase;
 
@@ -41,6 +42,29 @@ bool isLoaded(const QString& name)
     settle();
     return forms::Registry::instance().isLoaded(name);
 }
+
+// Runs shown the first time the window of that name is shown.
+class ShowWatch : public QObject {
+public:
+    ShowWatch(QString name, std::function<void()> shown) : name_(std::move(name)), shown_(std::move(shown))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (shown_ && e->type() == QEvent::Show && o == forms::Registry::instance().loaded(name_)) {
+            qApp->removeEventFilter(this);
+            std::exchange(shown_, nullptr)();
+        }
+        return false;
+    }
+
+private:
+    QString name_;
+    std::function<void()> shown_;
+};
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -452,15 +476,18 @@ TEST_F(SelectDatabaseTest, ProgramRunsOnFromTheCreateDialogToTheSiteList)
         QTest::keyClicks(d->txtDatabaseName, "Running");
         d->cmdOK->click();
     });
-    QObject scope;
+    // Once the site list is shown, the loop is ended from the back of the
+    // event queue, behind any quit that the dialog's closing left waiting.
+    // The limit only ends a run whose list never shows.
     bool siteListShown = false;
-    QTimer::singleShot(0, &scope, [w] { w->cmdContinue->click(); });
-    QTimer::singleShot(1000, &scope, [&] {
-        forms::Form* list = forms::Registry::instance().loaded(kSites);
-        siteListShown = list && list->isVisible();
-        QCoreApplication::exit(7);
+    ShowWatch watch(kSites, [&] {
+        siteListShown = true;
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(7); }, Qt::QueuedConnection);
     });
-    EXPECT_EQ(QApplication::exec(), 7) << "the program ended when the dialog closed";
+    QObject scope;
+    QTimer::singleShot(0, &scope, [w] { w->cmdContinue->click(); });
+    QTimer::singleShot(60000, &scope, [] { QCoreApplication::exit(8); });
+    EXPECT_EQ(QApplication::exec(), 7) << "0: the program ended when the dialog closed; 8: no site list";
     EXPECT_TRUE(siteListShown);
     EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
 }
