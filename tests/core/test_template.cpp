@@ -257,8 +257,7 @@ QString sqlcipherCli(const QString& path, const QString& pass, const QString& sq
 
 TEST_F(Template, OpensInTheSqlcipherCommandLineTool)
 {
-    if (QStandardPaths::findExecutable("sqlcipher").isEmpty())
-        GTEST_SKIP() << "the sqlcipher command-line tool is not installed";
+    ORV_REQUIRE_TOOL("sqlcipher");
     const QString query = "select count(*) from sqlite_master where type = 'table';\n"
                           "select Country from lst_Nationality where ID = 184;";
     const QString good = sqlcipherCli(file(), password(), query);

@@ -181,8 +181,7 @@ TEST_F(Page5, AnEmptySaveDeletesEveryFteRowAndTable34RowOfTheSiteAndYear)
 
 TEST_F(Page5, Table34PrintsWholeOnAPortraitSheetAfterALandscapeJob)
 {
-    if (!testsupport::canReadPdf())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ORV_REQUIRE_TOOL("pdftotext");
     QTemporaryDir out;
     const QString pdf = out.path() + "/page5.pdf";
     print::printer().setBackend(print::makePdfBackend(pdf));

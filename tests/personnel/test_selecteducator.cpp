@@ -475,8 +475,7 @@ TEST_F(SelectEducatorTest, CancelInThePrinterDialogPrintsNeitherPrint)
 
 TEST_F(SelectEducatorTest, TheStaffSurveyOfEveryoneIsOneJobOfEachStaffMembersSheetsInListOrder)
 {
-    if (!testsupport::canReadPdf())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ORV_REQUIRE_TOOL("pdftotext");
     add({.id = "B2", .surname = "BAKER"});
     add({.id = "A1", .surname = "ADAMS"});
     testsupport::execute(dbPath, "insert into tbl_StaffQualificationType values (?, ?, 2013, 'B2', 39, 'Boilermaker', '', 2)",

@@ -359,8 +359,7 @@ TEST_P(TeachingPages, EveryLabelFitsItsCellAndTheWindowKeepsItsSize)
 
 TEST_P(TeachingPages, PrintsToAPdfThatReadsBack)
 {
-    if (!testsupport::canReadPdf())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ORV_REQUIRE_TOOL("pdftotext");
     QTemporaryDir out;
     const QString pdf = testsupport::printToPdf(out.path());
     auto* p = show();

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantMap>
@@ -68,6 +69,13 @@ struct RegisterSite {
 };
 RegisterSite registerSite(const QString& dbPath, int siteType);
 void execute(const QString& dbPath, const QString& sql, const db::Params& params = {});
+
+// A command-line tool that a test reads its results back with. make test
+// installs it (scripts/install-deps): when it is missing, the test fails
+// and names it rather than passing unseen as skipped.
+#define ORV_REQUIRE_TOOL(tool)                                                                                  \
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral(tool)).isEmpty())                               \
+        << tool << " is not installed; scripts/install-deps installs it"
 
 // Fails the running test once for each box and input box that found no
 // answer queued for it, naming it. An error report needs no answer: it is
