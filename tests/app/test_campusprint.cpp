@@ -6,7 +6,6 @@
 
 #include "core/CaptureContext.h"
 #include "shell/frmMainMenu.h"
-#include "survey/Questionnaire.h"
 
 namespace {
 
@@ -26,14 +25,12 @@ protected:
         m->Show();
         return m;
     }
-    // The campus-print pages of this build, in order.
-    static std::vector<QString> builtPages()
+    // The sixteen pages of the campus print, in the order they print.
+    static std::vector<QString> campusPages()
     {
-        std::vector<QString> out;
-        for (const QString& p : survey::questionnaire::campusPrint())
-            if (forms::Registry::instance().has(p))
-                out.push_back(p);
-        return out;
+        return {"frmPage2",    "frmHostels",  "frmPage4",   "frmStudentTotal", "frmPage3",     "frmPage5",
+                "frmPage6_1",  "frmPage8",    "frmPage9",   "frmPage9_1",      "frmPage12_1",  "frmPage12_2",
+                "frmPage9_10", "frmPage9_10_1", "frmPage14", "frmPage13"};
     }
     static QStringList lines(const print::RecordingBackend::JobRecord& job)
     {
@@ -58,7 +55,7 @@ TEST_F(CampusPrint, EveryPageIsAJobOfItsOwnInOrderForTheSiteInTheMenu)
     core::ctx().CampusEmis = 1;  // the boxes name the site, not what the context last held
     m->cmdPrintSurvey->click();
     EXPECT_EQ(print::PrinterDialog::timesShown(), 1);
-    const std::vector<QString> pages = builtPages();
+    const std::vector<QString> pages = campusPages();
     ASSERT_EQ(printed->jobs.size(), pages.size());
     bool registrations = false;
     for (std::size_t i = 0; i < pages.size(); ++i) {

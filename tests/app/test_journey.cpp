@@ -137,8 +137,7 @@ TEST_F(Journey, ANewSurveyFromStartUpToSectionTwoSavedAndPrinted)
     EXPECT_EQ(count("tbl_StudentRegistration"), 31);
 
     // The printed page carries the heading and the number typed.
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ORV_REQUIRE_TOOL("pdftotext");
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(p.waitForFinished(10000));

@@ -138,8 +138,7 @@ protected:
 
 TEST_F(WholeQuestionnaire, ASiteFilledInOnEveryPagePrintsItsCampusSurveyAndAnotherSiteStartsEmpty)
 {
-    if (!testsupport::canReadPdf())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ORV_REQUIRE_TOOL("pdftotext");
     // The campus print is exactly the pages filled in here, in this order.
     std::vector<QString> order;
     for (const Answered& a : answered())

@@ -39,6 +39,7 @@ class DatabaseAccessError : public CoreTest, public ::testing::WithParamInterfac
 
 TEST_P(DatabaseAccessError, IsReportedOnceAndTheFailedConnectionStays)
 {
+    errorReportsExpected = true;
     GetParam().arrange(*tool);
     core::OpenDatabaseConnection();
     ASSERT_EQ(boxes.shown.size(), 1u);

@@ -111,6 +111,7 @@ TEST_F(Totals, EnrolmentTotalSumsTheSitesRowsOfTheYear)
 
 TEST_F(Totals, ANewConnectionThatFailsRaisesIntoTheCaller)
 {
+    errorReportsExpected = true;
     core::ctx().DatabasePath = tool->dataFolder() + "/Missing.mdb";
     EXPECT_THROW(core::GetRegistrationTotal(4), db::DbError);
     EXPECT_THROW(core::GetEnrolmentTotal(), db::DbError);

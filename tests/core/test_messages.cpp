@@ -35,7 +35,6 @@ class Wrappers : public CoreTest, public ::testing::WithParamInterface<Wrapper> 
 TEST_P(Wrappers, ShowTheirTitleTextButtonsAndIcon)
 {
     const Wrapper& w = GetParam();
-    boxes.strict = true;
     boxes.answer(w.answer ? w.answer : msg::IdOk);
     EXPECT_EQ(w.call(), w.result);
     ASSERT_EQ(boxes.shown.size(), 1u);
@@ -43,7 +42,7 @@ TEST_P(Wrappers, ShowTheirTitleTextButtonsAndIcon)
     EXPECT_EQ(boxes.shown[0].text, w.text);
     EXPECT_EQ(boxes.shown[0].buttons, w.buttons);
     EXPECT_EQ(boxes.shown[0].icon, w.icon);
-    EXPECT_EQ(boxes.unexpected, 0);
+    EXPECT_EQ(boxes.unexpected(), 0);
 }
 
 const QString Text = QStringLiteral("Please enter the name of the hostel.");
@@ -95,7 +94,7 @@ TEST_F(CoreTest, OwnIconsReplaceTheIconBitsOnly)
                           Case{0x10, msg::Icon::Error, 0x40}, Case{0x1014, msg::Icon::Question, 0x1044},
                           Case{0x4, msg::Icon::Message, 0x44}}) {
         boxes.shown.clear();
-        boxes.answer(msg::IdYes);
+        boxes.answer((c.given & 0x0F) == msg::Flags::OkOnly ? msg::IdOk : msg::IdYes);
         msg::ExtendedMsgBox("text", c.given, "title", c.icon);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].buttons, c.shown) << std::hex << c.given;
@@ -106,6 +105,7 @@ TEST_F(CoreTest, OwnIconsReplaceTheIconBitsOnly)
 
 TEST_F(CoreTest, ThePlainBoxHasTheApplicationsTitleAndNoOwnIcon)
 {
+    boxes.answer(msg::IdOk);
     msg::PlainMsgBox("Please enter a Database name.");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, QGuiApplication::applicationDisplayName());
@@ -121,25 +121,29 @@ TEST_F(CoreTest, TheScriptedBackEndCountsWhatNobodyExpected)
     EXPECT_EQ(boxes.asked[0].prompt, "Name of the hostel?");
     EXPECT_EQ(boxes.asked[0].title, "Hostels");
     EXPECT_EQ(boxes.asked[0].defaultText, "x");
-    EXPECT_EQ(boxes.unexpected, 0);
+    EXPECT_EQ(boxes.unexpected(), 0);
 
-    boxes.answer(msg::IdYes);
-    core::ShowUserMessage("An OK box leaves a Yes queued");
-    EXPECT_TRUE(core::AskUserQuestion("so this one gets the Yes"));
     boxes.answer(msg::IdOk);
     boxes.answer(msg::IdNo);
     core::ShowUserMessage("An OK box takes the OK queued for it");
     EXPECT_FALSE(core::AskUserQuestion("and this one gets the No"));
     EXPECT_TRUE(boxes.answers.empty());
-    EXPECT_EQ(boxes.unexpected, 0);
+    EXPECT_EQ(boxes.unexpected(), 0);
 
-    EXPECT_FALSE(core::AskUserQuestion("nobody answers: No")) ;
+    // Every box needs its answer: an OK box with none queued is unexpected,
+    // and leaves a Yes queued for the question it is meant for.
+    boxes.answer(msg::IdYes);
+    core::ShowUserMessage("nobody expected this one");
+    EXPECT_TRUE(core::AskUserQuestion("so this one gets the Yes"));
+    EXPECT_FALSE(core::AskUserQuestion("nobody answers: No"));
     EXPECT_EQ(msg::InputBox("nobody types"), QString());
-    EXPECT_EQ(boxes.unexpected, 2);
-    boxes.strict = true;
-    core::ShowUserMessage("strict: even OK boxes must be expected");
-    EXPECT_EQ(boxes.unexpected, 3);
-    boxes.unexpected = 0;  // these were on purpose
+    ASSERT_EQ(boxes.unexpected(), 3);
+    EXPECT_EQ(boxes.unansweredBoxes[0].text, "nobody expected this one");
+    EXPECT_EQ(boxes.unansweredBoxes[1].text, "nobody answers: No");
+    EXPECT_EQ(boxes.unansweredInputs[0].prompt, "nobody types");
+    // These were on purpose.
+    boxes.unansweredBoxes.clear();
+    boxes.unansweredInputs.clear();
 }
 
 TEST(MessageIcons, AreFourDistinctPictures)

@@ -139,12 +139,13 @@ TEST_F(Template, HoldsARegisterOfCollegesWithTheirSites)
     QSet<int> provinces;
     for (const auto& s : sites) {
         byCollege[s.value("CollegeEmisNumber").toLongLong()] << s;
-        EXPECT_TRUE(campusNumbers.insert(s.value("CampusEmisNumber").toLongLong()) != campusNumbers.end());
+        const qlonglong campus = s.value("CampusEmisNumber").toLongLong();
+        EXPECT_FALSE(campusNumbers.contains(campus)) << "campus EMIS number " << campus << " twice";
+        campusNumbers.insert(campus);
         provinces << s.value("ProvinceCD").toInt();
         for (const char* emis : {"CollegeEmisNumber", "CampusEmisNumber"})
             EXPECT_EQ(s.value(emis).toString().size(), 9) << emis;
     }
-    EXPECT_EQ(campusNumbers.size(), qsizetype(sites.size())) << "campus EMIS numbers are unique";
     EXPECT_GE(byCollege.size(), 45);
     EXPECT_LE(byCollege.size(), 55);
     EXPECT_EQ(provinces, (QSet<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -256,8 +257,7 @@ QString sqlcipherCli(const QString& path, const QString& pass, const QString& sq
 
 TEST_F(Template, OpensInTheSqlcipherCommandLineTool)
 {
-    if (QStandardPaths::findExecutable("sqlcipher").isEmpty())
-        GTEST_SKIP() << "the sqlcipher command-line tool is not installed";
+    ORV_REQUIRE_TOOL("sqlcipher");
     const QString query = "select count(*) from sqlite_master where type = 'table';\n"
                           "select Country from lst_Nationality where ID = 184;";
     const QString good = sqlcipherCli(file(), password(), query);

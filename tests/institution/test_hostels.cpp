@@ -226,6 +226,7 @@ TEST_F(HostelsTest, DeleteAsksAndRemovesOnlyThisSitesHostel)
     expectOtherSiteUntouched();
 
     clickName(p, 3);
+    boxes.answer(msg::IdOk);
     p->cmdDelete->click();
     ASSERT_EQ(boxes.shown.size(), 3u);
     EXPECT_EQ(boxes.shown[2].text, "Please click on a hostel name to delete");
@@ -234,6 +235,7 @@ TEST_F(HostelsTest, DeleteAsksAndRemovesOnlyThisSitesHostel)
 TEST_F(HostelsTest, DeleteBeforeAnyClickActsOnTheFirstRow)
 {
     auto* p = open();
+    boxes.answer(msg::IdOk);
     p->cmdDelete->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Please click on a hostel name to delete");
@@ -306,6 +308,8 @@ TEST_F(HostelsTest, MissingNameAndGisLimitsStopTheSave)
         p->gridGeneralInfo->SetText(4, 6, c.name);
         p->gridGeneralInfo->SetText(4, 13, c.longitude);
         p->gridGeneralInfo->SetText(4, 14, c.latitude);
+        if (!c.message.isEmpty())
+            boxes.answer(msg::IdOk);
         p->cmdSaveHostel->click();
         if (c.message.isEmpty()) {
             EXPECT_TRUE(boxes.shown.empty());
@@ -329,6 +333,7 @@ TEST_F(HostelsTest, OutOfRangeStoredGisIsRefusedOnSave)
                          {site.first, site.second, "33.000001", "-30"});
     auto* p = open();
     clickName(p, 1);
+    boxes.answer(msg::IdOk);
     p->cmdSaveHostel->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, LongitudeMsg);
@@ -438,8 +443,6 @@ TEST_F(HostelsTest, EveryWayOutAsksBeforeUnsavedDetailsGo)
         const char* target;
         bool asks;
     } cases[] = {{"next", "frmPage4", true}, {"previous", "frmPage2", true}, {"menu", "frmMainMenu", true}};
-    for (const auto& c : cases)
-        pagetest::ensureWindow(c.target);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         boxes.shown.clear();

@@ -316,6 +316,7 @@ TEST_F(Page2Test, ChecksRunInOrderAndStopTheSave)
             type(p->gridGISCoordinate, 6, 2, "20");
             type(p->gridGISCoordinate, 6, 3, "-30");
         }
+        boxes.answer(msg::IdOk);
         p->cmdSave->click();
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, c.message);
@@ -357,6 +358,8 @@ TEST_F(Page2Test, GisLimitsIncludeTheirBounds)
         type(p->gridGeneralInfo, 7, 19, "1");
         p->gridSETA->toggleCheck(setaBox(2).col, setaBox(2).row);
         p->clearUnsaved();
+        if (!c.message.isEmpty())
+            boxes.answer(msg::IdOk);
         p->cmdSave->click();
         if (c.message.isEmpty()) {
             EXPECT_TRUE(boxes.shown.empty());
@@ -485,7 +488,6 @@ TEST_F(Page2Test, PrintFaultsEndQuietlyAndACancelledDialogIsReported)
 
 TEST_F(Page2Test, EveryAnswerSetsTheUnsavedMarkAndLeavingAsks)
 {
-    pagetest::ensureWindow("frmHostels");
     const struct {
         const char* what;
         std::function<void(frmPage2*)> edit;
@@ -608,7 +610,6 @@ TEST_F(Page2Test, SetaCodesAndNames)
 
 TEST_F(Page2Test, NavigationAsksOnlyWhenUnsaved)
 {
-    pagetest::ensureWindow("frmMainMenu");
     auto* p = open();
     EXPECT_EQ(p->cmdPrevious->text(), "Main Menu");
     EXPECT_EQ(p->cmdMenu, nullptr);

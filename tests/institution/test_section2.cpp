@@ -12,6 +12,11 @@
 namespace pagetest {
 namespace {
 
+// The windows after this program's pages that it does not link: the page
+// after table 2.5, and the personnel list of the staff summary's Staff
+// button.
+const auto* const standIns = ::testing::AddGlobalTestEnvironment(new StandIns({"frmPage5", "frmSelectEducator"}));
+
 grid::SurveyGrid* page3Grid(forms::Form* f) { return static_cast<institution::frmPage3*>(f)->gridEnrolment; }
 grid::SurveyGrid* page4Grid(forms::Form* f) { return static_cast<institution::frmPage4*>(f)->gridPage4_2; }
 grid::SurveyGrid* totalsGrid(forms::Form* f) { return static_cast<institution::frmStudentTotal*>(f)->gridEnrolment; }

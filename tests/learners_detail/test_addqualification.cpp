@@ -67,6 +67,7 @@ TEST_P(AddQualificationChecks, TheFirstMissingInputIsSaidAndNothingIsWritten)
     QTest::keyClicks(dialog->txtTitle, e.title);
     if (*e.level)
         testsupport::choose(dialog->cboLevel, e.level);
+    boxes.answer(msg::IdOk);
     dialog->cmdSave->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, e.message);
@@ -150,6 +151,7 @@ TEST_F(AddQualification, TheCombosTakeNoTypedItems)
     QTest::keyClick(dialog->cboLevel, Qt::Key_Return);
     EXPECT_EQ(dialog->cboLevel->count(), 3);
     boxes.shown.clear();
+    boxes.answer(msg::IdOk);
     dialog->cmdSave->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "You must enter the qualification level");
@@ -186,6 +188,7 @@ TEST_F(AddQualification, AnIdTheListHoldsIsRefusedWithItsTitleAndOnlyTheIdIsEmpt
     QTest::keyClicks(dialog->txtNQFID, "48137");
     QTest::keyClicks(dialog->txtTitle, "Another farm worker");
     testsupport::choose(dialog->cboLevel, "Level 3");
+    boxes.answer(msg::IdOk);
     dialog->cmdSave->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Please enter a new NQFID as the ID already exists for the qualification "

@@ -120,8 +120,7 @@ int yellowPixels(const QString& pdf)
 
 TEST_F(AgeTables, Table316PrintsLandscapeWholeAndTheNextPagePrintsPortraitNeitherWithAHighlight)
 {
-    if (!testsupport::canReadPdf())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ORV_REQUIRE_TOOL("pdftotext");
     QTemporaryDir out;
     const QString first = out.path() + "/ages.pdf";
     print::printer().setBackend(print::makePdfBackend(first));

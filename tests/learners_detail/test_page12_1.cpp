@@ -170,6 +170,7 @@ TEST_F(Page12_1, TheListShowsEveryListedIdWithItsTitleInIdOrder)
 
 TEST_F(Page12_1, OkPlacesOnTheFirstFreeLineAndMarksThePageUnsaved)
 {
+    boxes.answer(msg::IdOk);
     page->cmdOK->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Please select a qualification to continue.");
@@ -191,6 +192,7 @@ TEST_F(Page12_1, OkPlacesOnTheFirstFreeLineAndMarksThePageUnsaved)
 
     // The same qualification again: refused, the grid as it was.
     boxes.shown.clear();
+    boxes.answer(msg::IdOk);
     place(48174);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "You have already entered this qualification");
@@ -213,6 +215,7 @@ TEST_F(Page12_1, AFullGridTakesNoMoreUntilALineIsRemovedAndThenFillsThatLine)
     reshow();
     ASSERT_EQ(id(35), QString::number(ids[34]));
 
+    boxes.answer(msg::IdOk);
     place(ids[35]);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "You have reached the maximum number of Qualifications.\r\nYou must remove a "
@@ -239,6 +242,7 @@ TEST_F(Page12_1, RemoveRefusesWhatIsNoLineNumber)
         SCOPED_TRACE(text);
         boxes.shown.clear();
         page->txtRow->setText(text);
+        boxes.answer(msg::IdOk);
         page->cmdRemove->click();
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_TRUE(boxes.shown[0].text.contains("Line Number"));
@@ -255,6 +259,7 @@ TEST_F(Page12_1, SaveWhileAChoiceWaitsIsRefusedAndDeletesNothing)
     ASSERT_TRUE(lines()->typeText(Enrolment, rowOf(1), "6"));
     focusCombo();
     typeKeys("4821");
+    boxes.answer(msg::IdOk);
     page->cmdSave->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Please click on the OK button to retrieve any previous data before continuing.");
@@ -318,7 +323,6 @@ TEST_F(Page12_1, MoreStoredRowsThanLinesAreSaidAndKeptThroughASave)
 // Remove frees a line, OK on it is refused, and it is never stored twice.
 TEST_F(Page12_1, AQualificationKeptAsideBeyondTheLinesCountsAsEntered)
 {
-    boxes.strict = true;
     const std::vector<int> ids = listed();
     for (int i = 0; i < 37; ++i)
         storeLine(ids[std::size_t(i)], i + 1);
@@ -362,7 +366,6 @@ protected:
 
 TEST_P(Page12_1Unlisted, IsSaidKeptAsideAndTakesNoLine)
 {
-    boxes.strict = true;
     storeLine(storedId(), 77);
     storeLine(48359, 40);
     boxes.answer(msg::IdOk);

@@ -31,16 +31,10 @@ void firstQualificationOnLine1(const QString& dbPath, double college, double cam
                          {college, campus});
 }
 
-// The windows around these pages that this program does not link.
-class StandIns : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        for (const char* n : {"frmOtherProgrammes", "frmPage14"})
-            ensureWindow(QString::fromLatin1(n));
-    }
-};
-const auto* const standIns = ::testing::AddGlobalTestEnvironment(new StandIns);
+// The windows around this program's pages that it does not link: the page
+// before table 3.14, and the personnel list after Annexure A.
+const auto* const standIns =
+    ::testing::AddGlobalTestEnvironment(new StandIns({"frmOtherProgrammes", "frmSelectEducator"}));
 
 const std::vector<PageCase>& pages()
 {

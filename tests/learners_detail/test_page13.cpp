@@ -156,6 +156,7 @@ TEST_F(Page13, MoreStoredCountriesThanRowsAreSaidAndKeptNeverWrittenOverAnother)
     for (int i = 1; i <= 12; ++i)
         insertRow({}, QString("Country %1").arg(i), i, 0);
     insertRow(4, {}, 8, 9);
+    boxes.answer(msg::IdOk);
     reopen();
     ASSERT_EQ(boxes.shown.size(), 1u) << "the page says what it cannot show";
     EXPECT_TRUE(boxes.shown[0].text.contains("10 of the 12")) << boxes.shown[0].text.toStdString();
@@ -178,7 +179,6 @@ TEST_F(Page13, MoreStoredCountriesThanRowsAreSaidAndKeptNeverWrittenOverAnother)
 // so the province is never counted twice.
 TEST_F(Page13, ACountryKeptAsideWithAProvinceIsStoredAgainOnlyAsACountry)
 {
-    boxes.strict = true;
     for (int i = 1; i <= 10; ++i)
         insertRow({}, QString("Country %1").arg(i), i, 0);
     insertRow(4, "Lesotho", 3, 5);

@@ -20,13 +20,6 @@ using learners_detail::frmAnnexure;
 using learners_detail::frmPage13;
 using learners_detail::frmPage14;
 
-// The page before table 3.18 comes from another part of the tool.
-class StandIns : public ::testing::Environment {
-public:
-    void SetUp() override { ensureWindow("frmPage9_10_1"); }
-};
-const auto* const standIns = ::testing::AddGlobalTestEnvironment(new StandIns);
-
 grid::SurveyGrid* sneGrid(forms::Form* f) { return static_cast<frmPage14*>(f)->gridPage9_1; }
 grid::SurveyGrid* boardersGrid(forms::Form* f) { return static_cast<frmPage13*>(f)->gridPage13_1; }
 grid::SurveyGrid* annexureGrid(forms::Form* f) { return static_cast<frmAnnexure*>(f)->gridQual; }

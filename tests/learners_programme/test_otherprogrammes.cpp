@@ -170,6 +170,7 @@ TEST_F(OtherProgrammes, ProgrammesBeyondTheFiveRowsAreSaidKeptAndNeverWrittenOve
 {
     for (int i = 1; i <= 7; ++i)
         storeProgramme(QString("Programme %1").arg(i), "University", i);
+    boxes.answer(msg::IdOk);
     reopen();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "This page has room for 5 of the 7 entries stored for this site. The other 2 stay "

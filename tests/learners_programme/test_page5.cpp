@@ -11,6 +11,7 @@
 
 #include <QLocale>
 #include <QTemporaryDir>
+#include <clocale>
 
 namespace {
 
@@ -181,8 +182,7 @@ TEST_F(Page5, AnEmptySaveDeletesEveryFteRowAndTable34RowOfTheSiteAndYear)
 
 TEST_F(Page5, Table34PrintsWholeOnAPortraitSheetAfterALandscapeJob)
 {
-    if (!testsupport::canReadPdf())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ORV_REQUIRE_TOOL("pdftotext");
     QTemporaryDir out;
     const QString pdf = out.path() + "/page5.pdf";
     print::printer().setBackend(print::makePdfBackend(pdf));
@@ -201,16 +201,27 @@ TEST_F(Page5, Table34PrintsWholeOnAPortraitSheetAfterALandscapeJob)
 
 // Under a locale that writes a decimal comma (en_ZA) FTE values are typed
 // with either mark and shown, stored and printed with ".". The test program
-// runs once more with LANG=en_ZA.UTF-8; in the other runs the locale is set
-// here.
+// runs once more started under LANG=en_ZA.UTF-8, with ORV_TEST_LOCALE
+// naming that locale: there the cases take the locale the program started
+// with, for Qt and the C library alike, and check first that it is the one
+// named. In the other runs the locale is set here.
 class Page5Comma : public Page5 {
 protected:
     void SetUp() override
     {
         saved_ = QLocale();
-        if (QLocale().decimalPoint() != ",")
+        const QString started = qEnvironmentVariable("ORV_TEST_LOCALE");
+        if (started.isEmpty())
             QLocale::setDefault(QLocale(QLocale::English, QLocale::SouthAfrica));
         Page5::SetUp();
+        if (!started.isEmpty()) {
+            ASSERT_EQ(QLocale::system().name(), started) << "the environment's locale did not reach the program";
+            ASSERT_EQ(QLocale().name(), started) << "the locale the program started with was replaced";
+            const char* c = std::setlocale(LC_NUMERIC, nullptr);
+            ASSERT_TRUE(c && QString::fromLatin1(c).startsWith(started))
+                << "the C library runs under " << (c ? c : "no locale") << ": is " << started.toStdString()
+                << " generated (scripts/install-deps)?";
+        }
     }
     void TearDown() override
     {

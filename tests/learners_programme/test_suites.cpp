@@ -19,16 +19,8 @@ using learners_programme::frmPage6_1;
 using learners_programme::NcvProgrammePage;
 namespace pg = survey::PopulationGroupBlock;
 
-// The neighbours of these pages that other parts of the tool provide.
-class Neighbours : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        for (const char* n : {"frmPage3", "frmPage12_1"})
-            ensureWindow(QString::fromLatin1(n));
-    }
-};
-const auto* const neighbours = ::testing::AddGlobalTestEnvironment(new Neighbours);
+// The neighbours of these pages that this program does not link.
+const auto* const standIns = ::testing::AddGlobalTestEnvironment(new StandIns({"frmPage3", "frmPage12_1"}));
 
 template <int Index>
 grid::SurveyGrid* fteGrid(forms::Form* f) { return static_cast<frmPage5*>(f)->gridFTE[Index]; }

@@ -1,9 +1,8 @@
 #pragma once
 // What the personnel tests share: a site whose staff members are stored
 // as the staff pages store them, beside other sites; a click on a grid cell
-// as the user makes it; stand-ins for staff pages this build does not have;
-// and the sheets the staff survey gives one staff member with the staff
-// pages of this build.
+// as the user makes it; and the sheets the staff survey gives one staff
+// member.
 #include "support/PageTest.h"
 #include "support/TestSupport.h"
 
@@ -51,24 +50,6 @@ inline void clickCell(grid::SurveyGrid* g, int col, int row)
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(cell).center());
 }
 
-// A staff page that shows its key and prints nothing: stands in for a
-// staff page another part of the tool provides.
-class StandInStaffPage : public survey::StaffPage {
-public:
-    explicit StandInStaffPage(const QString& name)
-        : StaffPage({.name = name, .designCaption = name, .pageTitle = name, .buttons = staffButtons()})
-    {
-    }
-    void printStaffSurvey() override {}
-};
-
-inline void ensureStaffPage(const QString& name)
-{
-    auto& reg = forms::Registry::instance();
-    if (!reg.has(name))
-        reg.add(name, [name] { return static_cast<forms::Form*>(new StandInStaffPage(name)); });
-}
-
 // A printed sheet's lines and grids, apart.
 struct PrintedSheet {
     std::vector<print::TextRun> lines;
@@ -94,24 +75,10 @@ inline void expectStaffHeading(const print::TextRun& line, const QString& text)
     EXPECT_TRUE(line.bold);
 }
 
-// The sheets of one staff member's staff survey with the staff pages of
-// this build: a page that ends with a page break puts what follows on a new
-// sheet (the personal data, the first checklist and the two teaching pages
-// do; the second checklist and the last page do not).
-inline int sheetsPerStaffMember()
-{
-    const bool breaks[] = {true, true, false, true, true, false};
-    int sheets = 0;
-    bool broken = true;
-    const auto& pages = survey::questionnaire::staffPages();
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (!forms::Registry::instance().has(QString::fromLatin1(pages[i].window)))
-            continue;
-        if (broken)
-            ++sheets;
-        broken = breaks[i];
-    }
-    return sheets;
-}
+// The sheets of one staff member's staff survey: a page that ends with a
+// page break puts what follows on a new sheet (the personal data, the first
+// checklist and the two teaching pages do; the second checklist and the
+// last page do not), so the six staff pages take five sheets.
+inline constexpr int SheetsPerStaffMember = 5;
 
 } // namespace personneltest

@@ -24,13 +24,6 @@ protected:
     static constexpr double College = 100000001, Campus = 100000101;
     TeachingTest() : SiteTest(College, Campus) {}
 
-    void SetUp() override
-    {
-        SiteTest::SetUp();
-        for (const char* n : {"frmLecQualifications2", "frmEducatorData"})
-            pagetest::ensureWindow(QString::fromLatin1(n));
-    }
-
     // The page for a staff member, shown without blocking as the list shows it.
     template <class T> T* open(const char* name, const QString& key = Staff)
     {

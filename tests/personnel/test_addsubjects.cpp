@@ -212,6 +212,7 @@ TEST_F(AddSubjects, IncompleteDetailsAreRefusedAndKeptAsTyped)
     for (const auto& c : cases) {
         boxes.shown.clear();
         fillDetails(c.name, c.code, c.programme);
+        boxes.answer(msg::IdOk);
         d->cmdSaveSubject->click();
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, Incomplete);
@@ -230,6 +231,7 @@ TEST_F(AddSubjects, AnExistingCodeIsRefusedAndTheInputsAreEmptied)
     const int before = subjectCount();
     d->optFilterSubjects[1]->setChecked(true);
     fillDetails("Another Mathematics", "11000005", "NSC");
+    boxes.answer(msg::IdOk);
     d->cmdSaveSubject->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, Exists);

@@ -222,6 +222,7 @@ TEST_F(EducatorDataTest, AChangedCitizenshipLeavesNoKeyAndTheSaveIsRefused)
     const QStringList before = pagetest::snapshot(dbPath, "tbl_staffdetail");
     page = open(Key, "Edit");
     ASSERT_TRUE(page->gridgeneral->typeText(4, 6, "2"));
+    boxes.answer(msg::IdOk);
     page->cmdSave->click();
     ASSERT_EQ(boxes.shown.size(), 1u) << "the first check stops the others";
     EXPECT_EQ(boxes.shown[0].text, "You must complete the ID number or Passport number to save");
@@ -245,6 +246,7 @@ TEST_P(RequiredAnswer, MissingItIsRefusedWithItsCellHighlighted)
     typeAll(page);
     ASSERT_TRUE(page->gridgeneral->typeText(missing.col, missing.row, left));
     ASSERT_TRUE(page->gridTraining->typeText(2, 2, "Welding"));
+    boxes.answer(msg::IdOk);
     page->cmdSave->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, Highlighted);

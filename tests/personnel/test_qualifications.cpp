@@ -227,6 +227,7 @@ TEST_P(EachChecklist, AFailedSaveIsReportedAndKeepsTheMark)
 TEST_P(EachChecklist, ALoadErrorIsToldInAPlainMessageBox)
 {
     testsupport::execute(dbPath, "drop table tbl_StaffQualificationType");
+    boxes.answer(msg::IdOk);
     open(GetParam().form);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].icon, msg::Icon::None);
@@ -318,6 +319,7 @@ TEST_P(Type39, NeedsBothAnswersAndARefusalChangesNothing)
     ASSERT_FALSE(p->isUnsaved());
     p->gridQual->SetText(2, TradeRow, GetParam().trade);
     p->gridQual->SetText(3, ExperienceRow, GetParam().experience);
+    boxes.answer(msg::IdOk);
     p->cmdSave->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, GetParam().message);
@@ -352,7 +354,6 @@ class WaysOut : public QualificationsTest, public ::testing::WithParamInterface<
 TEST_P(WaysOut, AskBeforeUnsavedTicksGoAndHandTheKeyOn)
 {
     const Way& w = GetParam();
-    ensureStaffPage("frmEducatorTeaching1");
     auto* p = open(w.form);
     tick(p, p->gridQual->GetText(1, 3).toInt());
     boxes.answer(msg::IdNo);

@@ -12,6 +12,7 @@
 #include "core/CaptureContext.h"
 #include "shell/frmMainMenu.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -28,7 +29,7 @@ protected:
     void SetUp() override
     {
         SiteTest::SetUp();
-        pagetest::ensureWindow("frmAnnexure4");
+        pagetest::standIn("frmAnnexure4");  // Previous Page leads there
     }
     void add(const Staff& s) { addStaff(dbPath, s); }
     // Staff members ID000, ID001, ... named S000, S001, ..., in one go.
@@ -117,6 +118,7 @@ TEST_F(SelectEducatorTest, ASiteWithoutStaffShowsNoneAndEveryButtonAsksForASelec
     };
     for (const auto& [button, message] : buttons) {
         boxes.shown.clear();
+        boxes.answer(msg::IdOk);
         button->click();
         ASSERT_EQ(boxes.shown.size(), 1u) << button->text().toStdString();
         EXPECT_EQ(boxes.shown[0].text, message);
@@ -172,7 +174,6 @@ class PageButtons : public SelectEducatorTest, public ::testing::WithParamInterf
 TEST_P(PageButtons, OpenTheirPageForTheSelectedStaffMemberBesideTheList)
 {
     const QString window = GetParam().window;
-    ensureStaffPage(window);  // a page this build does not have
     add({.id = "O'Neil 7", .surname = "ONEIL"});
     add({.id = "B2", .surname = "BAKER"});
     auto* l = select("O'Neil 7");
@@ -248,6 +249,7 @@ TEST_F(SelectEducatorTest, AddNewWithoutAnIdSaysSoAndOpensNothing)
 {
     auto* l = open();
     boxes.answerInput("");  // Cancel gives the same empty answer
+    boxes.answer(msg::IdOk);
     l->cmdAddNew->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "You must enter an ID number to continue");
@@ -538,30 +540,34 @@ TEST_F(SelectEducatorTest, TheStaffListPrintsOnTheSheetsItIsCountedForWithTheHea
     ASSERT_EQ(printed->jobs.size(), 1u);
     const auto& job = printed->jobs[0];
     EXPECT_EQ(job.orientation, print::Portrait);
-    auto& p = print::printer();
-    const int pages = l->gridEducator->OwnerPrintPageCount(p, 300, 800, p.Width(), p.Height() - 1000);
-    ASSERT_GT(pages, 1);
-    ASSERT_EQ(int(job.sheets.size()), pages);
-    QStringList listed;
-    for (int s = 0; s < pages; ++s) {
-        QStringList lines;
+    // An A4 sheet is 16840 twips high; the list is drawn from 800 down to
+    // 1000 above the foot, under its heading row, 255 twips a row: 57 staff
+    // members a sheet, so 120 take three sheets and the third holds six.
+    const struct {
+        const char* first;
+        const char* last;
+    } sheets[] = {{"ID000", "ID056"}, {"ID057", "ID113"}, {"ID114", "ID119"}};
+    ASSERT_EQ(job.sheets.size(), std::size(sheets));
+    for (std::size_t s = 0; s < job.sheets.size(); ++s) {
+        QStringList lines, ids;
         int grids = 0;
-        for (const auto& it : job.sheets[std::size_t(s)].items) {
+        for (const auto& it : job.sheets[s].items) {
             if (it.kind == print::RecordingBackend::Item::Text) {
                 lines << it.run.text;
                 continue;
             }
             ++grids;
-            EXPECT_EQ(it.page, s + 1);
+            EXPECT_EQ(it.page, int(s) + 1);
             EXPECT_DOUBLE_EQ(it.rect.left(), 300);
             EXPECT_DOUBLE_EQ(it.rect.top(), 800);
-            listed += it.texts;
+            ids += it.texts.filter(QRegularExpression("^ID\\d{3}$"));
         }
         EXPECT_EQ(grids, 1);
         EXPECT_EQ(lines.contains("Educator List "), s == 0) << "sheet " << s + 1;
+        ASSERT_FALSE(ids.isEmpty()) << "sheet " << s + 1 << " lists nobody";
+        EXPECT_EQ(ids.front(), sheets[s].first) << "sheet " << s + 1;
+        EXPECT_EQ(ids.back(), sheets[s].last) << "sheet " << s + 1;
     }
-    for (const char* id : {"ID000", "ID119"})
-        EXPECT_TRUE(listed.contains(id)) << id;
 }
 
 TEST_F(SelectEducatorTest, CancelInThePrinterDialogPrintsNeitherPrint)
@@ -586,8 +592,7 @@ TEST_F(SelectEducatorTest, CancelInThePrinterDialogPrintsNeitherPrint)
 
 TEST_F(SelectEducatorTest, TheStaffSurveyOfEveryoneIsOneJobOfEachStaffMembersSheetsInListOrder)
 {
-    if (!testsupport::canReadPdf())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ORV_REQUIRE_TOOL("pdftotext");
     add({.id = "B2", .surname = "BAKER"});
     add({.id = "A1", .surname = "ADAMS"});
     testsupport::execute(dbPath, "insert into tbl_StaffQualificationType values (?, ?, 2013, 'B2', 39, 'Boilermaker', '', 2)",
@@ -602,7 +607,7 @@ TEST_F(SelectEducatorTest, TheStaffSurveyOfEveryoneIsOneJobOfEachStaffMembersShe
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(testsupport::pdfJobs(pdf).size(), 1u) << "one print job";
     const auto [sheets, text] = testsupport::readPdf(pdf);
-    const int each = sheetsPerStaffMember();
+    const int each = SheetsPerStaffMember;
     EXPECT_EQ(sheets, 2 * each) << "no empty sheet between or after the staff members";
     const QSizeF size = testsupport::pdfPageSize(pdf);
     EXPECT_LT(size.width(), size.height()) << "portrait";
@@ -644,7 +649,7 @@ TEST_F(SelectEducatorTest, TheSurveyOfOneStaffMemberLeavesAPageOpenOnTheScreenAs
     auto* l = select("A1");
     l->cmdPrintSurvey->click();
     ASSERT_EQ(printed->jobs.size(), 1u);
-    EXPECT_EQ(int(printed->jobs[0].sheets.size()), sheetsPerStaffMember());
+    EXPECT_EQ(int(printed->jobs[0].sheets.size()), SheetsPerStaffMember);
     EXPECT_EQ(printed->jobs[0].orientation, print::Portrait);
     QStringList lines;
     for (const auto& s : printed->jobs[0].sheets)

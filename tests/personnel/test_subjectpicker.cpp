@@ -151,6 +151,8 @@ TEST_P(Picker, QuotesPatternCharactersAndSqlInTheSearchTextAreMatchedAsTyped)
         boxes.shown.clear();
         for (int line = 1; line <= personnel::SubjectLines::Count; ++line)
             lines().clear(line);
+        if (!s.found)
+            boxes.answer(msg::IdOk);
         search(picker, s.typed, s.byCode);
         if (s.found) {
             EXPECT_EQ(comboTexts(), QStringList{textOf(s.found)}) << s.typed;
@@ -211,6 +213,7 @@ TEST_P(Picker, ASubjectAlreadyOnALineIsRefusedWithThePagesMessage)
 {
     search(picker, "11000005", true);
     ASSERT_EQ(lines().code(1), "11000005");
+    boxes.answer(msg::IdOk);
     search(picker, "11000005", true);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, GetParam().duplicateMessage);
@@ -219,6 +222,7 @@ TEST_P(Picker, ASubjectAlreadyOnALineIsRefusedWithThePagesMessage)
 
     // Chosen from the programme's list, the same subject is refused too.
     picker->programmeOption("Report 191")->setChecked(true);
+    boxes.answer(msg::IdOk);
     testsupport::choose(picker->cboSubject, textOf("11000005"));
     EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(lines().text(2), "");
@@ -265,6 +269,7 @@ TEST_P(Picker, ALineNumberOutsideOneToFifteenIsRefusedAndTheBoxTakesTwoDigits)
     page->cmdSave->click();
     for (const char* typed : {"", "0", "16", "00"}) {
         boxes.shown.clear();
+        boxes.answer(msg::IdOk);
         removeLine(picker, typed);
         ASSERT_EQ(boxes.shown.size(), 1u) << typed;
         EXPECT_EQ(boxes.shown[0].text, LineNumberMsg);
@@ -403,6 +408,7 @@ TEST_P(Picker, StoredLinesBeyondTheFifteenAreSaidAndStayStoredThroughASave)
                                  .arg(GetParam().table),
                              {College, Campus, Staff, code});
     forms::Registry::instance().unload(GetParam().form);
+    boxes.answer(msg::IdOk);
     page = open<personnel::TeachingPage>(GetParam().form);
     picker = page->picker;
     ASSERT_EQ(boxes.shown.size(), 1u) << "the page says what it cannot show";

@@ -135,6 +135,7 @@ TEST_F(Taught, FiguresWithoutASubjectRefuseTheSaveBeforeAnythingIsStoredOrDelete
     for (const Case& c : cases) {
         boxes.shown.clear();
         c.fill();
+        boxes.answer(msg::IdOk);
         page->cmdSave->click();
         ASSERT_EQ(boxes.shown.size(), 1u) << c.label;
         EXPECT_EQ(boxes.shown[0].text, NotEnough) << c.label;

@@ -126,7 +126,6 @@ TEST_P(TeachingPages, TheCaptionNamesTheStaffMemberAndTheButtonsStandInTheirOrde
 
 TEST_P(TeachingPages, EveryWayOutAsksBeforeUnsavedAnswersGo)
 {
-    pagetest::ensureWindow("frmSelectEducator");
     for (const bool staffList : {false, true}) {
         auto* p = show();
         GetParam().fill(p);
@@ -360,8 +359,7 @@ TEST_P(TeachingPages, EveryLabelFitsItsCellAndTheWindowKeepsItsSize)
 
 TEST_P(TeachingPages, PrintsToAPdfThatReadsBack)
 {
-    if (!testsupport::canReadPdf())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ORV_REQUIRE_TOOL("pdftotext");
     QTemporaryDir out;
     const QString pdf = testsupport::printToPdf(out.path());
     auto* p = show();

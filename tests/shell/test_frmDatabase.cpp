@@ -1,5 +1,6 @@
 // The create-database dialog: the name checks, the byte copy of the template
 // into the data folder, and what a failed copy leaves behind (nothing).
+#include "support/PageTest.h"
 #include "support/TestSupport.h"
 
 #include "platform/forms/Form.h"
@@ -103,6 +104,7 @@ class EmptyName : public CreateDatabaseTest, public ::testing::WithParamInterfac
 
 TEST_P(EmptyName, AsksForANameInAPlainBox)
 {
+    boxes.answer(msg::IdOk);
     auto* d = typeAndOk(QString::fromLatin1(GetParam()));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Please enter a Database name.");
@@ -156,6 +158,7 @@ TEST_P(RefusedNameTest, IsRefusedAndTheBoxEmptied)
     const QByteArray before = digest(existing);
     QDir(tool->dataFolder()).mkdir("sub");
 
+    boxes.answer(msg::IdOk);
     auto* d = typeAndOk(QString::fromLatin1(GetParam().typed));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "This database name already exists. Please supply another name.");
@@ -257,7 +260,9 @@ TEST_F(CreateDatabaseTest, NewSurveyItsFolderAndItsJournalAreTheOwnersOnly)
 TEST_F(CreateDatabaseTest, ExitClosesEveryWindow)
 {
     auto* d = dialog();
+    pagetest::showOtherWindow();
     d->cmdCancel->click();
     EXPECT_FALSE(isLoaded("frmDatabase"));
+    EXPECT_FALSE(isLoaded(pagetest::OtherWindow));
     EXPECT_TRUE(dataFiles().isEmpty());
 }

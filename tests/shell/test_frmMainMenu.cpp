@@ -1,5 +1,6 @@
 // The main menu: the site header in Edit mode, site identification in Add
 // mode (options, the three lookups, Continue), and the page buttons.
+#include "support/PageTest.h"
 #include "support/TestSupport.h"
 #include "support/UiDrive.h"
 
@@ -27,19 +28,6 @@ bool isLoaded(const QString& name)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return forms::Registry::instance().isLoaded(name);
-}
-
-// A stand-in for a page window that this test program does not hold.
-class FakePage : public forms::Form {
-public:
-    explicit FakePage(const QString& name) : forms::Form(name) {}
-};
-
-void provideFakePage(const QString& name)
-{
-    auto& r = forms::Registry::instance();
-    if (!r.has(name))
-        r.add(name, [name] { return static_cast<forms::Form*>(new FakePage(name)); });
 }
 
 QStringList items(const QComboBox* combo)
@@ -210,6 +198,7 @@ TEST_F(MainMenuTest, ProvinceBeforeSiteTypeAsksForTheType)
 {
     const LookupSite s = lookupSite(2);
     auto* m = open("Add");
+    boxes.answer(msg::IdOk);
     choose(m->cboProvince, s.province);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Please indicate if you are a central office or campus site");
@@ -275,6 +264,7 @@ TEST_F(MainMenuTest, ContinueForAStampedSiteSaysItExists)
     stamp(s.campus);
     auto* m = open("Add");
     identify(m, s);
+    boxes.answer(msg::IdOk);
     m->cmdContinue->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text,
@@ -390,6 +380,7 @@ TEST_F(MainMenuTest, CampusWithNoCollegeChosenAsksForTheCollege)
     m->cboProvince->hidePopup();
     EXPECT_EQ(m->cboCollege->count(), 0);
     ASSERT_GT(m->cboCampus->count(), 0);
+    boxes.answer(msg::IdOk);
     choose(m->cboCampus, s.campusName);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "You must select a college before you can select a site");
@@ -451,7 +442,7 @@ class LearnerButton : public MainMenuTest, public ::testing::WithParamInterface<
 TEST_P(LearnerButton, OpensItsPageAndClosesTheMenu)
 {
     const LearnerCase& lc = GetParam();
-    provideFakePage(lc.form);
+    pagetest::standIn(lc.form);  // the page windows are not in this program
     openSite(111, 222, "Learner");
     auto* m = open("Edit");
     QPushButton* b = m->cmdLearner.at(std::size_t(lc.index));
@@ -504,7 +495,7 @@ class SitePageButton : public MainMenuTest, public ::testing::WithParamInterface
 TEST_P(SitePageButton, ActsOnlyWithBothEmisNumbers)
 {
     const SiteButton& sb = GetParam();
-    provideFakePage(sb.form);
+    pagetest::standIn(sb.form);
     auto* m = open("Edit");
     auto& c = core::ctx();
     c.CollegeEmis = 111;
@@ -581,6 +572,8 @@ TEST_F(MainMenuTest, ListReturnsToTheSiteList)
 TEST_F(MainMenuTest, ExitClosesEveryWindow)
 {
     auto* m = open("Add");
+    pagetest::showOtherWindow();
     m->cmdExit->click();
     EXPECT_FALSE(isLoaded("frmMainMenu"));
+    EXPECT_FALSE(isLoaded(pagetest::OtherWindow));
 }

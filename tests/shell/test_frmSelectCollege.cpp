@@ -1,5 +1,6 @@
 // The site list: which sites it shows and how, and the two ways on to the
 // main menu.
+#include "support/PageTest.h"
 #include "support/TestSupport.h"
 
 #include "platform/db/DbError.h"
@@ -75,6 +76,7 @@ TEST_F(SiteListTest, NewDatabaseListsNothingAndOffersAdd)
     EXPECT_FALSE(w->cmdContinue->isYellow());
 
     w->gridcollege->SetActiveCell(1, 1);
+    boxes.answer(msg::IdOk);
     w->cmdContinue->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Please select a college or campus to continue");
@@ -203,6 +205,7 @@ TEST_F(SiteListTest, ContinueOnAnEmptyRowAsksForASite)
     addSites({{900000001, 900000001, "Alpha College", "Alpha Central", 1, "2013"}});
     auto* w = open();
     w->gridcollege->SetActiveCell(1, 5);
+    boxes.answer(msg::IdOk);
     w->cmdContinue->click();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Please select a college or campus to continue");
@@ -226,6 +229,8 @@ TEST_F(SiteListTest, AddOpensTheMenuInAddModeKeepingTheLastSite)
 TEST_F(SiteListTest, ExitClosesEveryWindow)
 {
     auto* w = open();
+    pagetest::showOtherWindow();
     w->cmdExit->click();
     EXPECT_FALSE(isLoaded("frmSelectCollege"));
+    EXPECT_FALSE(isLoaded(pagetest::OtherWindow));
 }

@@ -1,5 +1,6 @@
 // The start-up window and the About box, driven as a user would: ticks,
 // list picks, Browse, Continue, and the create dialog shown over it.
+#include "support/PageTest.h"
 #include "support/TestSupport.h"
 #include "support/UiDrive.h"
 
@@ -10,6 +11,7 @@
 #include "shell/frmDatabase.h"
 #include "shell/frmSelectDatabase.h"
 
+#include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 using shell::frmSelectDatabase;
 
@@ -39,6 +42,29 @@ bool isLoaded(const QString& name)
     settle();
     return forms::Registry::instance().isLoaded(name);
 }
+
+// Runs shown the first time the window of that name is shown.
+class ShowWatch : public QObject {
+public:
+    ShowWatch(QString name, std::function<void()> shown) : name_(std::move(name)), shown_(std::move(shown))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (shown_ && e->type() == QEvent::Show && o == forms::Registry::instance().loaded(name_)) {
+            qApp->removeEventFilter(this);
+            std::exchange(shown_, nullptr)();
+        }
+        return false;
+    }
+
+private:
+    QString name_;
+    std::function<void()> shown_;
+};
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -147,47 +173,64 @@ TEST_F(SelectDatabaseTest, MissingDataFolderIsCreatedAndNothingListed)
 TEST_F(SelectDatabaseTest, ExistingWithEmptyFolderSaysSoAndUnticks)
 {
     auto* w = start();
+    boxes.answer(msg::IdOk);
     w->chkExisting->click();
     EXPECT_EQ(texts(), std::vector<QString>{"You have no existing databases on this computer."});
     EXPECT_EQ(boxes.shown.back().title, "User Message");
     EXPECT_FALSE(w->chkExisting->isChecked());
 }
 
+// How a tick changes: the user's click, or a value set in code (as the
+// window itself takes the other ticks off), which runs the same handling.
+struct TickWay {
+    const char* name;
+    void (*flip)(QCheckBox*);
+};
+void PrintTo(const TickWay& t, std::ostream* os) { *os << t.name; }
+
+class Ticks : public SelectDatabaseTest, public ::testing::WithParamInterface<TickWay> {};
+
 // The three ticks act as one choice of three or none; Continue is yellow
 // when a choice is ready.
-TEST_F(SelectDatabaseTest, TicksExcludeEachOtherAndMarkContinue)
+TEST_P(Ticks, ExcludeEachOtherAndMarkContinue)
 {
+    const auto flip = GetParam().flip;
     tool->newSurvey("Alpha");
     auto* w = start();
 
-    w->chkNew->click();
+    flip(w->chkNew);
     EXPECT_TRUE(w->cmdContinue->isYellow());
     EXPECT_FALSE(w->lstFiles->isEnabled());
 
-    w->chNetwork->click();
+    flip(w->chNetwork);
     EXPECT_TRUE(w->chNetwork->isChecked());
     EXPECT_FALSE(w->chkNew->isChecked());
     EXPECT_TRUE(w->cmdContinue->isYellow()) << "switching choice keeps Continue ready";
 
-    w->chkExisting->click();
+    flip(w->chkExisting);
     EXPECT_TRUE(w->chkExisting->isChecked());
     EXPECT_FALSE(w->chNetwork->isChecked());
     EXPECT_TRUE(w->lstFiles->isEnabled());
     EXPECT_FALSE(w->cmdContinue->isYellow()) << "no database picked yet";
 
-    w->lstFiles->setCurrentRow(0);
+    w->lstFiles->setCurrentRow(0);  // a pick set in code counts as the user's
     EXPECT_TRUE(w->cmdContinue->isYellow());
     EXPECT_EQ(core::ctx().ChosenDatabaseName, "Alpha");
 
-    w->chkNew->click();
+    flip(w->chkNew);
     EXPECT_FALSE(w->chkExisting->isChecked());
     EXPECT_FALSE(w->lstFiles->isEnabled());
     EXPECT_TRUE(w->lstFiles->selectedItems().isEmpty());
 
-    w->chkNew->click();  // unticked: nothing is ready
+    flip(w->chkNew);  // unticked: nothing is ready
     EXPECT_FALSE(w->cmdContinue->isYellow());
     EXPECT_TRUE(boxes.shown.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Shell, Ticks,
+                         ::testing::Values(TickWay{"Clicked", [](QCheckBox* b) { b->click(); }},
+                                           TickWay{"SetInCode", [](QCheckBox* b) { b->setChecked(!b->isChecked()); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A listed name with "." in it opens that very file, and a list pick
 // leaves the remembered path empty.
@@ -222,6 +265,8 @@ TEST_F(SelectDatabaseTest, ListedFileThatIsNoSurveyIsRefusedAndTheWindowStays)
     auto* w = start();
     w->chkExisting->click();
     w->lstFiles->setCurrentRow(0);
+    boxes.answer(msg::IdOk);  // the report
+    boxes.answer(msg::IdOk);  // the message
     w->cmdContinue->click();
 
     EXPECT_TRUE(shownReport("Database Access Error"));
@@ -236,14 +281,19 @@ TEST_F(SelectDatabaseTest, ListedFileThatIsNoSurveyIsRefusedAndTheWindowStays)
 // rather than probing the failed file again.
 TEST_F(SelectDatabaseTest, PickTakenBackAfterAFailedProbeUsesThePathBox)
 {
+    errorReportsExpected = true;
     junkSurvey("Broken");
     auto* w = start();
     w->chkExisting->click();
     w->lstFiles->setCurrentRow(0);
+    boxes.answer(msg::IdOk);  // the report
+    boxes.answer(msg::IdOk);  // not an ORV database
     w->cmdContinue->click();
+    ASSERT_EQ(texts().back(), "The database you have selected is not an ORV database or it no longer exists.");
     boxes.shown.clear();
 
     w->lstFiles->clearSelection();
+    boxes.answer(msg::IdOk);
     w->cmdContinue->click();
     EXPECT_EQ(texts(), std::vector<QString>{"Please select a database."});
 }
@@ -257,6 +307,7 @@ TEST_F(SelectDatabaseTest, ExistingWithoutPickUsesThePathBox)
     {
         auto* w = start();
         w->chkExisting->click();
+        boxes.answer(msg::IdOk);
         w->cmdContinue->click();
         EXPECT_EQ(lastText(), "Please select a database.");
         EXPECT_TRUE(isLoaded(kStart));
@@ -277,6 +328,7 @@ TEST_F(SelectDatabaseTest, ExistingWithoutPickUsesThePathBox)
 TEST_F(SelectDatabaseTest, NothingChosenAsksForADatabase)
 {
     auto* w = start();
+    boxes.answer(msg::IdOk);
     w->cmdContinue->click();
     EXPECT_EQ(texts(), std::vector<QString>{"Please select a database to continue."});
     EXPECT_TRUE(isLoaded(kStart));
@@ -287,6 +339,7 @@ TEST_F(SelectDatabaseTest, NetworkTakesThePathBoxWithoutAProbe)
     {
         auto* w = start();
         w->chNetwork->click();
+        boxes.answer(msg::IdOk);
         w->cmdContinue->click();
         EXPECT_EQ(texts(), std::vector<QString>{"Please select a database to continue."});
     }
@@ -363,6 +416,10 @@ TEST_P(BrowseRefusal, LeavesPathBoxAndDatabaseEmpty)
     const QString file = c.junk ? junkSurvey("NotASurvey") : QString();
     frmSelectDatabase::fileDialogHook = [&](const QString&) { return file; };
     auto* w = start();
+    if (*c.message) {
+        boxes.answer(msg::IdOk);  // the report
+        boxes.answer(msg::IdOk);  // the message
+    }
     w->cmdBrowse->click();
     EXPECT_EQ(w->txtpath->text(), "");
     EXPECT_EQ(core::ctx().DatabasePath, "");
@@ -419,15 +476,18 @@ TEST_F(SelectDatabaseTest, ProgramRunsOnFromTheCreateDialogToTheSiteList)
         QTest::keyClicks(d->txtDatabaseName, "Running");
         d->cmdOK->click();
     });
-    QObject scope;
+    // Once the site list is shown, the loop is ended from the back of the
+    // event queue, behind any quit that the dialog's closing left waiting.
+    // The limit only ends a run whose list never shows.
     bool siteListShown = false;
-    QTimer::singleShot(0, &scope, [w] { w->cmdContinue->click(); });
-    QTimer::singleShot(1000, &scope, [&] {
-        forms::Form* list = forms::Registry::instance().loaded(kSites);
-        siteListShown = list && list->isVisible();
-        QCoreApplication::exit(7);
+    ShowWatch watch(kSites, [&] {
+        siteListShown = true;
+        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(7); }, Qt::QueuedConnection);
     });
-    EXPECT_EQ(QApplication::exec(), 7) << "the program ended when the dialog closed";
+    QObject scope;
+    QTimer::singleShot(0, &scope, [w] { w->cmdContinue->click(); });
+    QTimer::singleShot(60000, &scope, [] { QCoreApplication::exit(8); });
+    EXPECT_EQ(QApplication::exec(), 7) << "0: the program ended when the dialog closed; 8: no site list";
     EXPECT_TRUE(siteListShown);
     EXPECT_TRUE(QGuiApplication::quitOnLastWindowClosed());
 }
@@ -475,8 +535,10 @@ TEST_F(SelectDatabaseTest, DisclaimerShowsTheAboutBoxAndEscClosesIt)
 TEST_F(SelectDatabaseTest, ExitClosesEveryWindow)
 {
     auto* w = start();
+    pagetest::showOtherWindow();
     w->cmdExit->click();
     EXPECT_FALSE(isLoaded(kStart));
+    EXPECT_FALSE(isLoaded(pagetest::OtherWindow));
 }
 
 // A survey damaged inside is refused whichever way it is chosen: one report
@@ -532,6 +594,10 @@ TEST_P(DamagedSurvey, IsRefusedWithTheCheckersFindingAndLeftUntouched)
         frmSelectDatabase::storePath(path);
 
     auto* w = start();
+    if (std::string(GetParam().name) == "Browse") {
+        boxes.answer(msg::IdOk);  // the report
+        boxes.answer(msg::IdOk);  // no database chosen
+    }
     GetParam().choose(w, path);
 
     ASSERT_FALSE(boxes.shown.empty());

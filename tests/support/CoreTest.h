@@ -21,6 +21,7 @@ protected:
     {
         core::resetContext();
         msg::setBackend(nullptr);
+        expectNoUnexpectedBoxes(boxes, errorReportsExpected);
         tool.reset();
     }
 
@@ -41,6 +42,8 @@ protected:
     std::unique_ptr<ToolFolder> tool;
     QString dbPath;
     msg::ScriptedBackend boxes;
+    // Set by a test that provokes an error report on purpose.
+    bool errorReportsExpected = false;
 };
 
 } // namespace testsupport

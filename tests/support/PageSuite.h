@@ -275,33 +275,30 @@ TEST_P(ORV_PAGE_CONVENTIONS, PrintsInItsOwnOrientationAfterAJobOfTheOther)
     EXPECT_EQ(printed->jobs[0].orientation, own);
 }
 
-TEST_P(ORV_PAGE_CONVENTIONS, CancelInThePrinterDialogIsReportedAndPrintsNothing)
+// Print Page asks for the printer where the page's design says so, and
+// Cancel there is reported and prints nothing; a page without the dialog
+// prints at once, a job each time.
+TEST_P(ORV_PAGE_CONVENTIONS, PrintPageAsksForThePrinterWhereItsDesignSays)
 {
-    if (!GetParam().printerDialog)
-        GTEST_SKIP() << "Print Page asks for no printer";
-    errorReportsExpected = true;
     auto* p = show();
-    print::PrinterDialog::script(false);
-    p->cmdPrintPage->click();
-    EXPECT_TRUE(printed->jobs.empty());
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].title, "Error : 32755");
-    EXPECT_TRUE(boxes.shown[0].text.contains(QString("Location: ") + GetParam().form));
-    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Print Routine"));
-}
-
-TEST_P(ORV_PAGE_CONVENTIONS, WithoutThePrinterDialogPrintPagePrintsAtOnceEachTimeAJob)
-{
-    if (GetParam().printerDialog)
-        GTEST_SKIP() << "Print Page asks for the printer";
-    auto* p = show();
-    print::PrinterDialog::script(false);  // a dialog shown would cancel
+    print::PrinterDialog::script(false);  // a dialog shown is cancelled
     const int dialogs = print::PrinterDialog::timesShown();
-    p->cmdPrintPage->click();
-    p->cmdPrintPage->click();
-    EXPECT_EQ(print::PrinterDialog::timesShown(), dialogs);
-    EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_EQ(printed->jobs.size(), 2u);
+    if (GetParam().printerDialog) {
+        errorReportsExpected = true;
+        p->cmdPrintPage->click();
+        EXPECT_EQ(print::PrinterDialog::timesShown(), dialogs + 1);
+        EXPECT_TRUE(printed->jobs.empty());
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, "Error : 32755");
+        EXPECT_TRUE(boxes.shown[0].text.contains(QString("Location: ") + GetParam().form));
+        EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Print Routine"));
+    } else {
+        p->cmdPrintPage->click();
+        p->cmdPrintPage->click();
+        EXPECT_EQ(print::PrinterDialog::timesShown(), dialogs);
+        EXPECT_TRUE(boxes.shown.empty());
+        EXPECT_EQ(printed->jobs.size(), 2u);
+    }
 }
 
 TEST_P(ORV_PAGE_CONVENTIONS, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
@@ -344,8 +341,7 @@ TEST_P(ORV_PAGE_CONVENTIONS, WithoutAConnectionLoadAndSaveAreReported)
 
 TEST_P(ORV_PAGE_CONVENTIONS, PrintsToAPdfThatReadsBack)
 {
-    if (!testsupport::canReadPdf())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ORV_REQUIRE_TOOL("pdftotext");
     QTemporaryDir out;
     const QString pdf = out.path() + "/page.pdf";
     print::printer().setBackend(print::makePdfBackend(pdf));

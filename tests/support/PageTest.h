@@ -1,6 +1,6 @@
 #pragma once
 // Helpers the page tests share: stand-in windows for navigation targets
-// that other parts of the tool provide, and reading a table of the survey.
+// that a test program does not link, and reading a table of the survey.
 #include "support/TestSupport.h"
 #include "platform/forms/Form.h"
 #include "platform/grid/SurveyGrid.h"
@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QStringList>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace pagetest {
@@ -25,28 +26,58 @@ public:
     int activations = 0;
 };
 
-// Registers a stand-in under name unless this build has the real window.
-inline void ensureWindow(const QString& name)
+// Registers a stand-in under name, for a window that the test program
+// does not link and names on purpose. A window the program links needs
+// none, and a stand-in for it would hide its failed registration: naming
+// one fails the test.
+inline void standIn(const QString& name)
 {
+    static std::set<QString> standing;
     auto& reg = forms::Registry::instance();
-    if (!reg.has(name))
-        reg.add(name, [name] { return static_cast<forms::Form*>(new StubForm(name)); });
+    if (standing.count(name))
+        return;
+    if (reg.has(name)) {
+        ADD_FAILURE() << name.toStdString() << " is a window of this program: it takes no stand-in";
+        return;
+    }
+    reg.add(name, [name] { return static_cast<forms::Form*>(new StubForm(name)); });
+    standing.insert(name);
 }
 
-inline void ensureTargets()
+// A window of no part of the tool, shown: beside it the window under test
+// is not the only one open, so an Exit that closes only its own window
+// leaves one behind.
+inline const QString OtherWindow = QStringLiteral("frmOtherWindow");
+inline forms::Form* showOtherWindow()
 {
-    for (const char* n : {"frmPage5", "frmHostels", "frmMainMenu", "frmSelectEducator"})
-        ensureWindow(QString::fromLatin1(n));
+    standIn(OtherWindow);
+    forms::Form* f = forms::form(OtherWindow);
+    f->Show();
+    return f;
 }
 
-// A fresh survey open for one site, with the navigation targets in place.
+// The stand-ins of a test program, declared once in one of its files:
+//   const auto* const standIns = ::testing::AddGlobalTestEnvironment(new StandIns({"frmPage5"}));
+class StandIns : public ::testing::Environment {
+public:
+    explicit StandIns(std::initializer_list<const char*> names) : names_(names) {}
+    void SetUp() override
+    {
+        for (const char* n : names_)
+            standIn(QString::fromLatin1(n));
+    }
+
+private:
+    std::vector<const char*> names_;
+};
+
+// A fresh survey open for one site.
 class SiteTest : public testsupport::AppTest {
 protected:
     SiteTest(double college, double campus) : College(college), Campus(campus) {}
     void SetUp() override
     {
         AppTest::SetUp();
-        ensureTargets();
         openSite(College, Campus);
     }
     const double College, Campus;

@@ -60,7 +60,4 @@ inline QString printToPdf(const QString& dir, const QString& name = QStringLiter
     return pdf;
 }
 
-// Whether the poppler tools are there to read PDF back.
-inline bool canReadPdf() { return QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-v")}) >= 0; }
-
 } // namespace testsupport

@@ -115,6 +115,23 @@ protected:
         return out;
     }
 
+    // The Quantity of every row of the site's table with these codes,
+    // whichever page the codes belong to.
+    std::vector<double> quantitiesOf(const Codes& codes)
+    {
+        QStringList where{"CollegeEmisNumber = ?", "CampusEmisNumber = ?", "SurveyYear = 2013"};
+        db::Params p{College, Campus};
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            where << GetParam().codeColumns[int(i)] + " = ?";
+            p << codes[i];
+        }
+        std::vector<double> out;
+        const QString sql = QString("select Quantity from %1 where %2").arg(GetParam().table, where.join(" and "));
+        for (const QVariantMap& r : rows(sql, p))
+            out.push_back(field(r, "Quantity").toDouble());
+        return out;
+    }
+
     void insertRow(const Codes& codes, double quantity) { insertRow(codes, quantity, College, Campus); }
     void insertRow(const Codes& codes, double quantity, double college, double campus, int year = 2013)
     {
@@ -186,13 +203,27 @@ TEST_P(ORV_PAGE_TABLE, EveryTypedCellIsStoredWithItsCodesAndComesBack)
 TEST_P(ORV_PAGE_TABLE, EveryStoredRowFillsItsCellAndRowsOfNoCellAreDropped)
 {
     const auto& tc = GetParam();
-    for (std::size_t i = 0; i < tc.mapped.size(); ++i)
+    std::set<Codes> cellCodes;
+    for (std::size_t i = 0; i < tc.mapped.size(); ++i) {
         insertRow(tc.codes(tc.mapped[i]), double(i + 1));
-    // Codes this page never writes: a first code of 0, and every code 99.
-    Codes stray = tc.codes(tc.mapped.front());
-    stray.front() = 0;
-    insertRow(stray, 555);
-    insertRow(Codes(std::size_t(tc.codeColumns.size()), 99), 556);
+        cellCodes.insert(tc.codes(tc.mapped[i]));
+    }
+    // Codes this page never writes: a first code of 0, every code 99, and
+    // a last code of 99. On a shared table the last keeps the page's own
+    // first code, so at least one stray row is the page's; those rows go
+    // with the save, the other pages' rows stay.
+    Codes firstZero = tc.codes(tc.mapped.front()), lastOff = firstZero;
+    firstZero.front() = 0;
+    lastOff.back() = 99;
+    const std::vector<std::pair<Codes, double>> strays{
+        {firstZero, 555}, {Codes(std::size_t(tc.codeColumns.size()), 99), 556}, {lastOff, 557}};
+    const auto owned = [&](const Codes& k) { return !tc.owns || tc.owns(k); };
+    ASSERT_TRUE(owned(lastOff)) << "no stray row of the page's own";
+    ASSERT_TRUE(!tc.owns || !owned(firstZero) || !owned(strays[1].first)) << "no stray row of another page";
+    for (const auto& [k, q] : strays) {
+        ASSERT_FALSE(cellCodes.count(k)) << "a stray row that fills a cell";
+        insertRow(k, q);
+    }
 
     auto* f = showPage();
     auto* g = tc.grid(f);
@@ -203,16 +234,21 @@ TEST_P(ORV_PAGE_TABLE, EveryStoredRowFillsItsCellAndRowsOfNoCellAreDropped)
     for (int r = 1; r <= g->MaxRows(); ++r)
         for (int c = 1; c <= g->MaxCols(); ++c)
             if (!g->gridLayout().formulas.count({c, r})) {
-                EXPECT_FALSE(g->GetText(c, r) == "555" || g->GetText(c, r) == "556") << c << "," << r;
+                for (const auto& [k, q] : strays)
+                    EXPECT_NE(g->GetText(c, r), QString::number(q)) << c << "," << r;
             }
     EXPECT_FALSE(page(f)->isUnsaved()) << "loading sets no mark";
 
     // Saving unchanged stores every mapped cell again (locked ones too) and
     // drops the rows that stood for no cell.
     page(f)->cmdSave->click();
-    const auto got = stored();
-    EXPECT_EQ(got.size(), tc.mapped.size());
-    EXPECT_FALSE(got.count(stray));
+    EXPECT_EQ(stored().size(), tc.mapped.size());
+    for (const auto& [k, q] : strays) {
+        if (owned(k))
+            EXPECT_TRUE(quantitiesOf(k).empty()) << "the page's stray row " << q << " is kept";
+        else
+            EXPECT_EQ(quantitiesOf(k), std::vector<double>{q}) << "another page's row " << q << " is gone";
+    }
 }
 
 TEST_P(ORV_PAGE_TABLE, ZeroIsStoredAndEmptiedCellsLoseTheirRow)

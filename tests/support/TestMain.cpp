@@ -1,5 +1,6 @@
 // The main of every test program: Qt on the offscreen platform, settings in
-// a temporary folder, "C" numbers whatever the machine's locale says.
+// a temporary folder, and the locale of the environment (CTest runs the
+// cases under C.UTF-8, and the FTE cases once more under en_ZA.UTF-8).
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -32,16 +32,7 @@ void AppTest::TearDown()
     forms::Registry::instance().unloadAll();
     core::resetContext();
     msg::setBackend(nullptr);
-    EXPECT_EQ(boxes.unexpected, 0) << "a message box appeared that the test did not expect";
-    // An error report needs no answer, so the queue cannot catch it: a test
-    // that provokes one says so, and any other fails here.
-    if (!errorReportsExpected)
-        for (const auto& b : boxes.shown)
-            if (b.title.startsWith(QLatin1String("Error : ")))
-                ADD_FAILURE() << "unexpected error report: " << b.text.toStdString();
-    for (const auto& b : boxes.shown)
-        if (boxes.unexpected)
-            ADD_FAILURE() << "box: " << b.title.toStdString() << " / " << b.text.toStdString();
+    expectNoUnexpectedBoxes(boxes, errorReportsExpected);
     tool.reset();
 }
 

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantMap>
@@ -68,6 +69,18 @@ struct RegisterSite {
 };
 RegisterSite registerSite(const QString& dbPath, int siteType);
 void execute(const QString& dbPath, const QString& sql, const db::Params& params = {});
+
+// A command-line tool that a test reads its results back with. make test
+// installs it (scripts/install-deps): when it is missing, the test fails
+// and names it rather than passing unseen as skipped.
+#define ORV_REQUIRE_TOOL(tool)                                                                                  \
+    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral(tool)).isEmpty())                               \
+        << tool << " is not installed; scripts/install-deps installs it"
+
+// Fails the running test once for each box and input box that found no
+// answer queued for it, naming it. An error report needs no answer: it is
+// expected when the test says it provokes error reports.
+void expectNoUnexpectedBoxes(const msg::ScriptedBackend& boxes, bool errorReportsExpected);
 
 // Base fixture: a tool folder, a fresh context, scripted boxes and a
 // recording printer; at the end every window is unloaded and a box that
@@ -181,6 +194,19 @@ inline int fileMode(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return -1;
     return int(st.st_mode & 07777);
+}
+
+inline void expectNoUnexpectedBoxes(const msg::ScriptedBackend& boxes, bool errorReportsExpected)
+{
+    for (const msg::Box& b : boxes.unansweredBoxes) {
+        if (b.title.startsWith(QLatin1String("Error : ")))
+            EXPECT_TRUE(errorReportsExpected) << "unexpected error report: " << b.text.toStdString();
+        else
+            ADD_FAILURE() << "a message box that the test did not expect: " << b.title.toStdString() << " / "
+                          << b.text.toStdString();
+    }
+    for (const msg::Input& in : boxes.unansweredInputs)
+        ADD_FAILURE() << "an input box that the test did not expect: " << in.prompt.toStdString();
 }
 
 inline void execute(const QString& dbPath, const QString& sql, const db::Params& params)

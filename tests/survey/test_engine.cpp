@@ -126,8 +126,8 @@ protected:
     void SetUp() override
     {
         SiteTest::SetUp();
-        for (const char* n : {"frmTestNext", "frmTestBack", "frmSelectEducator"})
-            pagetest::ensureWindow(n);
+        for (const char* n : {"frmTestNext", "frmTestBack"})
+            pagetest::standIn(n);
         for (const char* sql :
              {"create table tbl_TestCounts (CollegeEmisNumber, CampusEmisNumber, SurveyYear, KindCD, Quantity)",
               "create table tbl_TestDetail (CollegeEmisNumber, CampusEmisNumber, SurveyYear, Name, AnswerCD, Street)",
@@ -347,14 +347,18 @@ TEST_F(StaffEngineTest, PackedRowsComeBackFromTheTopOnceAndWhatDoesNotFitIsKept)
     for (const char* course : {"One", "Two", "Three", "Four"})
         testsupport::execute(dbPath, "insert into tbl_TestLines values (?, ?, 2013, 'K1', ?, 1)",
                              {College, Campus, course});
+    boxes.answer(msg::IdOk);
     auto* p = staff("K1");
     ASSERT_EQ(boxes.shown.size(), 1u) << "the page says what it cannot show";
     EXPECT_TRUE(boxes.shown[0].text.contains("3 of the 4"));
     EXPECT_EQ(p->lines->GetText(1, 1), "One");
     EXPECT_EQ(p->lines->GetText(1, 3), "Three");
 
-    // A second activation shows each line once; the fourth stays stored.
+    // A second activation shows each line once and says so again; the
+    // fourth stays stored.
+    boxes.answer(msg::IdOk);
     p->Form_Activate();
+    EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(p->lines->GetText(1, 2), "Two");
     ASSERT_TRUE(p->lines->typeText(1, 2, "Second"));
     p->cmdSave->click();

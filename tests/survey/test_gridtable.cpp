@@ -254,8 +254,9 @@ TEST_P(TextValue, SurvivesSaveAndLoadUnchanged)
         .cells(&fresh, {{1, 2}}, [](int, int) -> GridTable::Codes { return {5}; });
     back.load(conn(), site);
     EXPECT_EQ(fresh.GetText(1, 2), text);
-    // Nothing of the text ran as SQL.
-    EXPECT_EQ(rows("select count(*) as n from tbl_StaffCount").size(), 1u);
+    // Nothing of the text ran as SQL: the table it names is still there.
+    const auto tables = rows("select count(*) as n from sqlite_master where type = 'table' and name = 'tbl_StaffCount'");
+    EXPECT_EQ(field(tables.at(0), "n").toInt(), 1);
     EXPECT_EQ(rows("select * from tbl_TestNotes").size(), 1u);
 }
 

@@ -41,7 +41,7 @@ protected:
     {
         SiteTest::SetUp();
         for (const char* n : {"frmOptionsNext", "frmOptionsBack"})
-            pagetest::ensureWindow(n);
+            pagetest::standIn(n);
         testsupport::execute(dbPath, "create table tbl_OptCounts (CollegeEmisNumber, CampusEmisNumber, SurveyYear, "
                                      "KindCD, Quantity)");
     }
@@ -79,6 +79,7 @@ TEST_F(PageOptionsTest, ALeaveWithAQuestionOfItsOwnAsksThatOne)
 TEST_F(PageOptionsTest, ALoadErrorCanBeToldInAPlainBox)
 {
     testsupport::execute(dbPath, "drop table tbl_OptCounts");
+    boxes.answer(msg::IdOk);
     auto* p = show();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].icon, msg::Icon::None);

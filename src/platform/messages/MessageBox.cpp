@@ -138,14 +138,10 @@ int ScriptedBackend::show(const Box& box)
 {
     shown.push_back(box);
     const bool okOnly = (box.buttons & 0x0F) == Flags::OkOnly;
-    if (okOnly && !strict) {
-        // An OK queued for it is taken; an answer meant for a later question stays.
-        if (!answers.empty() && answers.front() == IdOk)
-            answers.pop_front();
-        return IdOk;
-    }
-    if (answers.empty()) {
-        ++unexpected;
+    // An OK box takes only the OK queued for it: an answer at the front that
+    // is meant for a later question stays there for it.
+    if (answers.empty() || (okOnly && answers.front() != IdOk)) {
+        unansweredBoxes.push_back(box);
         return okOnly ? IdOk : IdNo;
     }
     const int code = answers.front();
@@ -157,7 +153,7 @@ QString ScriptedBackend::input(const Input& in)
 {
     asked.push_back(in);
     if (inputs.empty()) {
-        ++unexpected;
+        unansweredInputs.push_back(in);
         return {};
     }
     QString text = inputs.front();

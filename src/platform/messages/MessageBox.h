@@ -65,11 +65,11 @@ int PlainMsgBox(const QString& prompt, int buttons = Flags::OkOnly);
 
 QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
 
-// For tests: records every box and answers from a queue; a box that nobody
-// queued an answer for is recorded as unexpected (and answered OK/No).
-// An OK-only box is answered OK without needing a queued answer unless
-// strict is set; it takes a queued IdOk at the front of the queue, and
-// leaves any other answer for the question it is meant for.
+// For tests: records every box and answers from a queue. Every box needs
+// an answer queued for it: an OK-only box takes an IdOk at the front of the
+// queue and leaves any other answer for the question it is meant for; a
+// question takes the answer at the front. A box or input box that finds no
+// answer for it is recorded as unexpected (and answered OK or No).
 class ScriptedBackend : public Backend {
 public:
     int show(const Box& box) override;
@@ -82,9 +82,10 @@ public:
     std::vector<Input> asked;
     std::deque<int> answers;
     std::deque<QString> inputs;
-    int unexpected = 0;  // boxes or inputs shown with no queued answer
-    // OK-only boxes need no queued answer unless strict is set.
-    bool strict = false;
+    // The boxes and input boxes shown with no answer queued for them.
+    std::vector<Box> unansweredBoxes;
+    std::vector<Input> unansweredInputs;
+    int unexpected() const { return int(unansweredBoxes.size() + unansweredInputs.size()); }
 };
 
 } // namespace msg

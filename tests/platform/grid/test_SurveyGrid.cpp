@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace grid;
 
@@ -109,13 +110,22 @@ TEST_P(GridCellInput, PastedTextIsCheckedLikeTypedText)
 TEST_P(GridCellInput, EditorValidatorNeverAcceptsWhatTheCellRefuses)
 {
     const InputCase& c = GetParam();
+    SurveyGrid grid(typedLayout(c.type));
+    std::unique_ptr<QWidget> editor(grid.itemDelegate()->createEditor(&grid, {}, grid.model()->index(1, 1)));
     if (c.type.kind == CellType::Check) {
         // A check box takes clicks and the space bar, never typed text.
-        SurveyGrid grid(typedLayout(c.type));
-        EXPECT_EQ(grid.itemDelegate()->createEditor(&grid, {}, grid.model()->index(1, 1)), nullptr);
+        EXPECT_EQ(editor, nullptr);
         return;
     }
-    EXPECT_EQ(GridModel::inputState(c.type, c.input) == QValidator::Acceptable, c.accepted);
+    // The cell's own editor judges the whole text as the user left it.
+    auto* edit = qobject_cast<QLineEdit*>(editor.get());
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(edit->validator(), nullptr);
+    QString text = c.input;
+    int pos = int(text.size());
+    EXPECT_EQ(edit->validator()->validate(text, pos) == QValidator::Acceptable, c.accepted);
+    if (c.accepted && c.type.kind == CellType::Text)
+        EXPECT_EQ(text, c.stored) << "the editor shows what the cell will hold";
 }
 
 INSTANTIATE_TEST_SUITE_P(GridTypes, GridCellInput, ::testing::ValuesIn(kInputCases),

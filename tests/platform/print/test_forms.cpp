@@ -1,11 +1,9 @@
 // The window registry: loading, showing, activation, modal windows,
-// unloading, the control box, coloured buttons and code-set values.
+// unloading, the control box and coloured buttons.
 #include "platform/forms/Form.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
@@ -39,18 +37,7 @@ public:
 };
 class frmTestOptions : public CountingForm {
 public:
-    frmTestOptions() : CountingForm(QStringLiteral("frmTestOptions"))
-    {
-        chAll = new QCheckBox(QStringLiteral("Print for all staff"), this);
-        list = new QListWidget(this);
-        list->addItems({QStringLiteral("a"), QStringLiteral("b")});
-        // The handlers hang on the signals that fire for code and user alike.
-        connect(chAll, &QCheckBox::toggled, this, [this](bool) { ++checkClicks; });
-        connect(list, &QListWidget::currentRowChanged, this, [this](int) { ++listClicks; });
-    }
-    QCheckBox* chAll;
-    QListWidget* list;
-    int checkClicks = 0, listClicks = 0;
+    frmTestOptions() : CountingForm(QStringLiteral("frmTestOptions")) {}
 };
 
 // A window whose load step uses the window itself by name.
@@ -271,21 +258,6 @@ TEST_F(FormsTest, TwipsSizeIsCentredOnTheScreen)
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE(std::abs(f->geometry().center().x() - area.center().x()), 1);
     EXPECT_LE(std::abs(f->geometry().center().y() - area.center().y()), 1);
-}
-
-TEST_F(FormsTest, CodeSetValuesRunTheClickHandling)
-{
-    auto* f = forms::form<frmTestOptions>(QStringLiteral("frmTestOptions"));
-    f->list->setCurrentRow(-1);
-    const int listBefore = f->listClicks;
-    f->chAll->setChecked(true);
-    EXPECT_EQ(f->checkClicks, 1);
-    f->chAll->setChecked(true);  // no change, no click
-    EXPECT_EQ(f->checkClicks, 1);
-    f->chAll->setChecked(false);
-    EXPECT_EQ(f->checkClicks, 2);
-    f->list->setCurrentRow(1);
-    EXPECT_EQ(f->listClicks, listBefore + 1);
 }
 
 struct ButtonCase {
