@@ -30,6 +30,9 @@ void BM_SavePage_Table25(benchmark::State& state)
     msg::setBackend(&boxes);
     survey().captureSite(College, Campus);
     auto* page = forms::form<institution::frmPage3>("frmPage3");
+    // Shown, as a page is before the user saves it: its activation reads
+    // what each save then compares with the file.
+    page->Show();
     int n = 0;
     for (const Block& b : OpenBlocks)
         for (int r = b.row; r <= b.row2; ++r)

@@ -338,6 +338,8 @@ void frmSelectEducator::printStaffMember(survey::StaffSurveyRun& run, const QStr
 
 void frmSelectEducator::PrintFullStaffSurvey()
 {
+    // What the staff pages have no room for is said once, after the run.
+    survey::PrintRun run;
     survey::trapErrors(formName(), PrintRoutine, [this] {
         print::PrinterDialog::ShowPrinter(this);
         if (chAll->isChecked()) {
@@ -364,6 +366,7 @@ void frmSelectEducator::PrintFullStaffSurvey()
     });
     clearSelection();
     chAll->setChecked(false);
+    run.tell();
 }
 
 void frmSelectEducator::leaveFor(const QString& target)

@@ -2,7 +2,7 @@
 
 #include "platform/Numbers.h"
 #include "platform/db/Recordset.h"
-#include "core/modExtendedMsgBox.h"
+#include "survey/PrintUnseen.h"
 
 #include <unordered_map>
 
@@ -225,10 +225,14 @@ void GridTable::load(db::Connection& c, const Keys& keys) const
     for (const Slot& s : slots_)
         byCodes.emplace(slotKey(s), &s);
 
+    const QString sql = selectText(keys);
+    const db::Params params = keyParams(keys);
+    stored_->startRead(c, table_, sql, params, comparedColumns());
     db::Recordset rs;
-    rs.Open(selectText(keys), c, keyParams(keys));
+    rs.Open(sql, c, params);
     std::vector<QVariantMap> records;
     for (; !rs.AtEOF(); rs.MoveNext()) {
+        stored_->readRow(rs);
         if (packed_) {
             QVariantMap r;
             for (const QString& name : rs.fieldNames())
@@ -253,6 +257,7 @@ void GridTable::load(db::Connection& c, const Keys& keys) const
         }
     }
     rs.Close();
+    stored_->endRead();
     if (packed_) {
         asideKeys_->clear();
         loadPacked(records);
@@ -288,11 +293,12 @@ void GridTable::loadPacked(const std::vector<QVariantMap>& records) const
         overflow_(shown, stored);
         return;
     }
-    core::ShowUserMessage(QStringLiteral("This page has room for %1 of the %2 entries stored for this site. The "
-                                          "other %3 stay stored as they are and are kept when you save.")
-                               .arg(shown)
-                               .arg(stored)
-                               .arg(stored - shown));
+    tellNotShown(QStringLiteral("This page has room for %1 of the %2 entries stored for this site. The other %3 "
+                                "stay stored as they are and are kept when you save.")
+                     .arg(shown)
+                     .arg(stored)
+                     .arg(stored - shown),
+                 shown, stored, QStringLiteral("entries"));
 }
 
 std::pair<QStringList, db::Params> GridTable::insertKeys(const Keys& keys) const
@@ -315,14 +321,20 @@ void GridTable::insert(db::Connection& c, const QString& sql, const db::Params& 
 
 void GridTable::save(db::Connection& c, const Keys& keys) const
 {
+    stored_->startWrite(c, table_, selectText(keys), keyParams(keys), comparedColumns());
     c.Execute(QStringLiteral("DELETE FROM ") + table_ + QStringLiteral(" WHERE ") + keyCondition(keys),
               keyParams(keys));
 
-    // One insert text per value-column set, built once per save.
-    std::unordered_map<const std::vector<ValueColumn>*, QString> inserts;
+    // One insert text per value-column set, built once per save, and where
+    // its values stand among the compared columns.
+    struct Insert {
+        QString sql;
+        StoredRows::Layout layout;
+    };
+    std::unordered_map<const std::vector<ValueColumn>*, Insert> inserts;
     const auto [keyNames, key] = insertKeys(keys);
     const QStringList head = keyNames + codeColumns_;
-    auto insertFor = [&](const std::vector<ValueColumn>* columns) -> const QString& {
+    auto insertFor = [&](const std::vector<ValueColumn>* columns) -> const Insert& {
         auto it = inserts.find(columns);
         if (it != inserts.end())
             return it->second;
@@ -330,7 +342,8 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
         for (const ValueColumn& vc : *columns)
             if (!vc.name.isEmpty())
                 names << vc.name;
-        return inserts.emplace(columns, insertStatement(table_, names)).first->second;
+        return inserts.emplace(columns, Insert{insertStatement(table_, names), stored_->layoutOf(names)})
+            .first->second;
     };
 
     int inserted = 0;
@@ -352,10 +365,13 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
             if (!vc.name.isEmpty())
                 p << boundValue(texts[qsizetype(k)], vc.kind);
         }
-        insert(c, insertFor(s.columns.get()), p, inserted);
+        const Insert& ins = insertFor(s.columns.get());
+        insert(c, ins.sql, p, inserted);
+        stored_->wroteRow(ins.layout, p);
     }
     if (packed_)
         savePacked(c, keys, inserted);
+    stored_->endWrite();
 }
 
 void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) const
@@ -365,6 +381,7 @@ void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) c
     for (const auto& [col, vc] : p.columns)
         names << vc.name;
     const QString sql = insertStatement(table_, names);
+    const StoredRows::Layout layout = stored_->layoutOf(names);
     for (int r : p.rows) {
         QStringList texts;
         for (const auto& [col, vc] : p.columns)
@@ -375,6 +392,7 @@ void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) c
         for (qsizetype k = 0; k < texts.size(); ++k)
             values << boundValue(texts[k], p.columns[std::size_t(k)].second.kind);
         insert(c, sql, values, inserted);
+        stored_->wroteRow(layout, values);
     }
     // The records no row could show go back as they were read, when this
     // save is for the keys they were read under.
@@ -383,6 +401,7 @@ void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) c
     for (const QVariantMap& record : *aside_) {
         const auto [sql, values] = insertOf(table_, record);
         insert(c, sql, values, inserted);
+        stored_->wroteRow(record);
     }
 }
 
@@ -390,6 +409,31 @@ void GridTable::reset() const
 {
     aside_->clear();
     asideKeys_->clear();
+    stored_->forget();
+}
+
+QStringList GridTable::comparedColumns() const
+{
+    QStringList columns = keyColumns_;
+    for (const auto& [column, keyColumn] : insertAlso_)
+        columns << column;
+    columns += readColumns_;
+    const std::vector<ValueColumn>* last = nullptr;
+    for (const Slot& s : slots_) {
+        if (s.columns.get() == last)
+            continue;
+        last = s.columns.get();
+        for (const ValueColumn& vc : *s.columns)
+            columns << vc.name;
+    }
+    if (packed_)
+        for (const auto& [col, vc] : packed_->columns)
+            columns << vc.name;
+    QStringList unique;
+    for (const QString& c : columns)
+        if (!c.isEmpty() && !unique.contains(c, Qt::CaseInsensitive))
+            unique << c;
+    return unique;
 }
 
 void GridTable::setInsertHook(std::function<void(int)> hook) { insertHook() = std::move(hook); }
