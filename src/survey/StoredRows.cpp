@@ -143,17 +143,22 @@ QVariant fieldOf(const QVariantMap& record, const QString& name)
     return {};
 }
 
+// One row's print from its values in column order, value(i) giving the
+// i-th of n.
+template <class ValueAt>
+std::uint64_t rowPrint(std::size_t n, ValueAt value)
+{
+    std::uint64_t h = mix(n);
+    for (std::size_t i = 0; i < n; ++i)
+        h = mix(h ^ valuePrint(value(i)));
+    return h;
+}
+
 thread_local PageReads* reporting = nullptr;
 
 } // namespace
 
-std::uint64_t StoredRows::printOf(const std::vector<QVariant>& values)
-{
-    std::uint64_t h = mix(values.size());
-    for (const QVariant& v : values)
-        h = mix(h ^ valuePrint(v));
-    return h;
-}
+
 
 void StoredRows::add(Prints& into, std::uint64_t print) const
 {
@@ -186,11 +191,10 @@ void StoredRows::startRead(db::Connection& c, const QString& table, const QStrin
 
 std::uint64_t StoredRows::printOf(const db::Recordset& rs) const
 {
-    std::vector<QVariant> values;
-    values.reserve(std::size_t(columns_.size()));
-    for (const QString& c : columns_)
-        values.push_back(rs.hasField(c) ? rs.Field(c) : QVariant());
-    return printOf(values);
+    return rowPrint(std::size_t(columns_.size()), [&](std::size_t i) {
+        const QString& c = columns_[qsizetype(i)];
+        return rs.hasField(c) ? rs.Field(c) : QVariant();
+    });
 }
 
 void StoredRows::readRow(const db::Recordset& rs) { add(rows_, printOf(rs)); }
@@ -208,11 +212,7 @@ void StoredRows::alsoRead(const db::Recordset& rs)
 
 std::uint64_t StoredRows::printOf(const QVariantMap& record) const
 {
-    std::vector<QVariant> values;
-    values.reserve(std::size_t(columns_.size()));
-    for (const QString& c : columns_)
-        values.push_back(fieldOf(record, c));
-    return printOf(values);
+    return rowPrint(std::size_t(columns_.size()), [&](std::size_t i) { return fieldOf(record, columns_[qsizetype(i)]); });
 }
 
 void StoredRows::readRow(const QVariantMap& record) { add(rows_, printOf(record)); }
@@ -263,11 +263,11 @@ void StoredRows::wroteRow(const Layout& layout, const db::Params& values)
 {
     if (!writing_)
         return;
-    std::vector<QVariant> row;
-    row.reserve(layout.size());
-    for (int at : layout)
-        row.push_back(at >= 0 && at < values.size() ? values[at] : QVariant());
-    add(written_, printOf(row));
+    static const QVariant none;
+    add(written_, rowPrint(layout.size(), [&](std::size_t i) -> const QVariant& {
+            const int at = layout[i];
+            return at >= 0 && at < values.size() ? values[at] : none;
+        }));
 }
 
 void StoredRows::wroteRow(const QVariantMap& record)

@@ -99,7 +99,6 @@ private:
         QString sql;
         db::Params params;
     };
-    static std::uint64_t printOf(const std::vector<QVariant>& values);
     std::uint64_t printOf(const db::Recordset& rs) const;
     std::uint64_t printOf(const QVariantMap& record) const;
     void add(Prints& into, std::uint64_t print) const;

@@ -338,7 +338,7 @@ void SurveyPage::tellNotRead() const
     if (what.isEmpty())
         what = reads_.failedTable();
     core::ShowUserMessage(
-        QStringLiteral("The answers stored for this page could not all be read when it was opened") +
+        QStringLiteral("The answers stored for this page could not all be read") +
         (what.isEmpty() ? QString() : QStringLiteral(" (") + what + QLatin1Char(')')) +
         QStringLiteral(", so saving now would replace answers that are not shown. Nothing has been saved: the "
                        "stored answers are kept as they are.\r\n\r\nClose the page and open it again to load "

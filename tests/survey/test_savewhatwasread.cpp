@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 
 #include "core/CaptureContext.h"
+#include "institution/frmHostels.h"
 #include "institution/frmPage2.h"
 #include "institution/frmPage3.h"
 #include "learners_programme/frmOtherProgrammes.h"
@@ -460,6 +461,46 @@ INSTANTIATE_TEST_SUITE_P(
                       StaffPageCase{"frmEducatorTeaching", "update tbl_LecturerTeachingSubject set Teachinghours = 9"},
                       StaffPageCase{"frmEducatorTeaching2", "update tbl_LecturerTeachingFields set Teachinghours = 9"}),
     [](const auto& info) { return std::string(info.param.form); });
+
+// The hostel page reads a hostel's details when the user clicks its name:
+// details that could not be read are not saved over.
+TEST_F(ReadFirst, AHostelWhoseDetailsCouldNotBeReadIsNotSavedOverUntilTheyAre)
+{
+    errorReportsExpected = true;
+    testsupport::execute(dbPath,
+                         "insert into tbl_Hostels (CollegeEmisNumber, CampusEmisNumber, SurveyYear, hostelname, "
+                         "Num_Of_Hostels, Physical_Building, GISLat, GISLong) "
+                         "values (?, ?, 2013, 'Riverside', '2', 'Block A', '-30.5', '25.5')",
+                         Here);
+    auto* p = forms::form<institution::frmHostels>("frmHostels");
+    p->Show();
+    const auto before = snapshot(dbPath, "tbl_Hostels");
+
+    boxes.answer(msg::IdOk);
+    whileFaulty(Fault::FileLocked, {}, [&] { personneltest::clickCell(p->gridhostels, 1, 1); });
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: LoadHostel Routine"));
+    for (const auto& [row, text] : std::vector<std::pair<int, QString>>{{6, "Riverside"}, {13, "25.5"}, {14, "-30.5"}})
+        ASSERT_TRUE(p->gridGeneralInfo->typeText(4, row, text));
+    boxes.answer(msg::IdOk);
+    p->cmdSaveHostel->click();
+    EXPECT_EQ(snapshot(dbPath, "tbl_Hostels"), before) << "the hostel's stored details as they were";
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[1].text.startsWith(NotRead + " (tbl_Hostels)")) << boxes.shown[1].text.toStdString();
+    EXPECT_TRUE(p->cmdSaveHostel->isYellow());
+
+    // Read by a click that goes through, the hostel saves.
+    boxes.answer(msg::IdYes);  // the typed details may go
+    personneltest::clickCell(p->gridhostels, 1, 1);
+    ASSERT_EQ(p->gridGeneralInfo->GetText(4, 7), "Block A");
+    ASSERT_TRUE(p->gridGeneralInfo->typeText(4, 7, "Block B"));
+    p->cmdSaveHostel->click();
+    EXPECT_EQ(boxes.shown.size(), 3u);
+    EXPECT_FALSE(p->cmdSaveHostel->isYellow());
+    const auto r = testsupport::query(dbPath, "select Physical_Building from tbl_Hostels where " + Site, Here);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(field(r[0], "Physical_Building").toString(), "Block B");
+}
 
 // ---- the control totals ----------------------------------------------------------
 
