@@ -1,11 +1,13 @@
 // Saving a full table 2.5 through frmPage3's Save, beside the same rows
-// inserted with the bare SQLCipher C API in one transaction.
+// inserted with the bare SQLCipher C API in one transaction; and the same
+// save when another program has saved elsewhere in the file just before.
 #include "BenchFolder.h"
 #include "institution/frmPage3.h"
 #include "platform/messages/MessageBox.h"
 #include "core/CaptureContext.h"
 
 #include <QFile>
+#include <functional>
 #include <benchmark/benchmark.h>
 #include <sqlcipher/sqlite3.h>
 
@@ -24,26 +26,54 @@ BenchFolder& survey()
 struct Block { int col, col2, row, row2; };
 constexpr Block OpenBlocks[] = {{7, 10, 3, 8}, {5, 10, 9, 14}, {4, 4, 15, 24}, {4, 10, 25, 30}};
 
-void BM_SavePage_Table25(benchmark::State& state)
+// Saves table 2.5, shown as a page is before the user saves it (its
+// activation reads what each save compares with the file) with every open
+// cell typed, once per iteration; before each one, outside the time
+// measured, `before` runs when given.
+void saveTable25(benchmark::State& state, const std::function<void()>& before = {})
 {
     msg::ScriptedBackend boxes;
     msg::setBackend(&boxes);
     survey().captureSite(College, Campus);
     auto* page = forms::form<institution::frmPage3>("frmPage3");
+    page->Show();
     int n = 0;
     for (const Block& b : OpenBlocks)
         for (int r = b.row; r <= b.row2; ++r)
             for (int col = b.col; col <= b.col2; ++col)
                 page->gridEnrolment->typeText(col, r, QString::number(++n));
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (before) {
+            state.PauseTiming();
+            before();
+            state.ResumeTiming();
+        }
         page->cmdSave->click();
+    }
     if (!boxes.shown.empty())
         state.SkipWithError(boxes.shown.front().text.toStdString().c_str());
     state.counters["rows"] = n;
     forms::Registry::instance().unloadAll();
     msg::setBackend(nullptr);
 }
+
+void BM_SavePage_Table25(benchmark::State& state) { saveTable25(state); }
 BENCHMARK(BM_SavePage_Table25)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same save when another program has committed to the file before each
+// one: the save reads the page's rows once more to compare them with what
+// the page read.
+void BM_SavePage_Table25_AfterAnotherSave(benchmark::State& state)
+{
+    db::Connection other;
+    other.Open(survey().survey, survey().password);
+    int elsewhere = 0;
+    saveTable25(state, [&] {
+        other.Execute("INSERT INTO tbl_Hostels (CollegeEmisNumber, CampusEmisNumber, hostelname) VALUES (1, 1, ?)",
+                      {QString::number(++elsewhere)});
+    });
+}
+BENCHMARK(BM_SavePage_Table25_AfterAnotherSave)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_RawInsert_Table25(benchmark::State& state)
 {

@@ -133,9 +133,9 @@ frmAnnexure::frmAnnexure(int page)
               .grids = {{gridQual, 600, 1200}}});
 }
 
-void frmAnnexure::GetPage()
+void frmAnnexure::fillControlTotals()
 {
-    SurveyPage::GetPage();
+    SurveyPage::fillControlTotals();
     if (!isLastPage())
         return;
     txtTotal = core::GetEnrolmentTotal();

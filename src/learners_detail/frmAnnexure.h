@@ -44,7 +44,6 @@ public:
 
     // The Save button's routine.
     void SaveAnnexure() { storePage(); }
-    void GetPage() override;
 
     // The enrolment total of table 2.3 read at the last page's activation.
     std::int32_t txtTotal = 0;
@@ -53,6 +52,9 @@ public:
     QLabel* lblFrame2 = nullptr;
 
 protected:
+    // The last page's control total after the load: the enrolment total of
+    // table 2.3 and the colour of the stored total against it.
+    void fillControlTotals() override;
     void afterSave() override;
 
 private:

@@ -175,10 +175,13 @@ frmPage12_1::frmPage12_1()
             .packedOrder(QStringLiteral("NQFID"))
             .packedShows([this](const QVariantMap& record) { return listedLine(record); },
                          [](int count) {
-                             core::ShowUserMessage(
+                             survey::tellNotShown(
                                  QStringLiteral("Stored enrolments whose qualification is missing or not in the "
                                                 "list: %1. They are not shown on the grid; they stay stored as they "
                                                 "are and are kept when you save.")
+                                     .arg(count),
+                                 QStringLiteral("%1 stored enrolments whose qualification is missing or not in "
+                                                "the list left off")
                                      .arg(count));
                          }));
     setPrint({.title = QStringLiteral(" Student Enrolment Information"),

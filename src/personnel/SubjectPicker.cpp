@@ -5,6 +5,7 @@
 #include "core/CaptureContext.h"
 #include "core/CommonWidgets.h"
 #include "core/modExtendedMsgBox.h"
+#include "survey/PrintUnseen.h"
 #include "survey/SurveyPage.h"
 
 #include <QEvent>
@@ -149,20 +150,40 @@ int SubjectLines::figuresWithoutCode() const
     return 0;
 }
 
+QStringList SubjectLines::storedColumns() const
+{
+    QStringList columns = lineKeys();
+    columns << CodeField;
+    for (const auto& f : spec_.figures)
+        columns << f.second;
+    return columns;
+}
+
+QString SubjectLines::storedSelect(const survey::Keys& keys) const
+{
+    return QStringLiteral("SELECT * FROM ") + spec_.table + QStringLiteral(" WHERE ") + keys.condition(lineKeys());
+}
+
 void SubjectLines::load(db::Connection& c, const survey::Keys& keys)
 {
     QStringList fields{QStringLiteral("t.rowid AS LineId"), QStringLiteral("t.SubjectCode AS SubjectCode")};
     for (const auto& f : spec_.figures)
         fields << QStringLiteral("t.%1 AS %1").arg(f.second);
+    for (const QString& k : lineKeys())
+        fields << QStringLiteral("t.%1 AS %1").arg(k);
     fields << QStringLiteral("s.description AS description") << QStringLiteral("s.programme AS programme");
     // Joined with the subject list for the names; in the order stored.
     const QString sql = QStringLiteral("SELECT ") + fields.join(QStringLiteral(", ")) +
                         QStringLiteral(" FROM lst_Subject s INNER JOIN ") + spec_.table +
                         QStringLiteral(" t ON s.subjectcode = t.SubjectCode WHERE ") + keys.condition(lineKeys()) +
                         QStringLiteral(" ORDER BY t.rowid");
+    const bool first = !loaded_;
+    // The lines of the first load are what the user's lines stand on until
+    // a save: what the save compares with the file.
+    if (first)
+        stored_->startRead(c, spec_.table, storedSelect(keys), keys.params(lineKeys()), storedColumns());
     db::Recordset rs;
     rs.Open(sql, c, keys.params(lineKeys()));
-    const bool first = !loaded_;
     if (first) {
         // Normally the design state already; after a load that failed part
         // way, nothing it wrote is shown twice.
@@ -190,6 +211,9 @@ void SubjectLines::load(db::Connection& c, const survey::Keys& keys)
               code);
         for (const auto& f : spec_.figures)
             grid_->SetInteger(f.first, rowOf(line), rs.Field(f.second).toInt());
+        // A line a later load shows is one the page has read.
+        if (!first)
+            stored_->alsoRead(rs);
     }
     rs.Close();
     if (first) {
@@ -201,6 +225,7 @@ void SubjectLines::load(db::Connection& c, const survey::Keys& keys)
                      keys.condition(lineKeys()) + QStringLiteral(" ORDER BY rowid"),
                  c, keys.params(lineKeys()));
         for (; !all.AtEOF(); all.MoveNext()) {
+            stored_->readRow(all);
             if (!noRoom.contains(all.Field(QStringLiteral("LineId")).toLongLong()))
                 continue;
             QVariantMap record;
@@ -210,20 +235,23 @@ void SubjectLines::load(db::Connection& c, const survey::Keys& keys)
             aside_.push_back(std::move(record));
         }
         all.Close();
+        stored_->endRead();
     } else {
         // A line kept aside that a later load placed is on the grid now.
         std::erase_if(aside_, [this](const QVariantMap& r) { return assigned(codeOf(r)); });
     }
     loaded_ = true;
     if (!noRoom.isEmpty())
-        core::ShowUserMessage(QStringLiteral("This page has room for %1 subjects; %2 more are stored for this staff "
-                                              "member. They stay stored as they are and are kept when you save.")
-                                   .arg(Count)
-                                   .arg(noRoom.size()));
+        survey::tellNotShown(QStringLiteral("This page has room for %1 subjects; %2 more are stored for this staff "
+                                            "member. They stay stored as they are and are kept when you save.")
+                                 .arg(Count)
+                                 .arg(noRoom.size()),
+                             Count, Count + int(noRoom.size()), QStringLiteral("subjects"));
 }
 
 void SubjectLines::save(db::Connection& c, const survey::Keys& keys) const
 {
+    stored_->startWrite(c, spec_.table, storedSelect(keys), keys.params(lineKeys()), storedColumns());
     c.Execute(QStringLiteral("DELETE FROM ") + spec_.table + QStringLiteral(" WHERE ") + keys.condition(lineKeys()),
               keys.params(lineKeys()));
     QStringList names = lineKeys();
@@ -231,6 +259,7 @@ void SubjectLines::save(db::Connection& c, const survey::Keys& keys) const
     for (const auto& f : spec_.figures)
         names << f.second;
     const QString insert = survey::insertStatement(spec_.table, names);
+    const survey::StoredRows::Layout layout = stored_->layoutOf(names);
     const db::Params key = keys.params(lineKeys());
     for (int line = 1; line <= Count; ++line) {
         const QString code = this->code(line);
@@ -241,21 +270,24 @@ void SubjectLines::save(db::Connection& c, const survey::Keys& keys) const
         for (const auto& f : spec_.figures)
             p << grid_->GetInteger(f.first, rowOf(line));
         c.Execute(insert, p);
+        stored_->wroteRow(layout, p);
     }
     // The lines no grid line shows go back as they were read, when this save
     // is for the staff member they were read for.
-    if (key != asideKeys_)
-        return;
-    for (const QVariantMap& record : aside_) {
-        if (assigned(codeOf(record)))
-            continue;  // placed on a line since: stored from there
-        const auto [sql, values] = survey::insertOf(spec_.table, record);
-        c.Execute(sql, values);
-    }
+    if (key == asideKeys_)
+        for (const QVariantMap& record : aside_) {
+            if (assigned(codeOf(record)))
+                continue;  // placed on a line since: stored from there
+            const auto [sql, values] = survey::insertOf(spec_.table, record);
+            c.Execute(sql, values);
+            stored_->wroteRow(record);
+        }
+    stored_->endWrite();
 }
 
 void SubjectLines::reset()
 {
+    stored_->forget();
     loaded_ = false;
     shown_.clear();
     aside_.clear();

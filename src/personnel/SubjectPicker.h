@@ -10,6 +10,7 @@
 #include "platform/grid/SurveyGrid.h"
 #include "survey/ChoiceCombo.h"
 #include "survey/Keys.h"
+#include "survey/StoredRows.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -107,6 +108,9 @@ public:
 private:
     int lastColumn() const;
     void fill(int line, const QVariantMap& record);
+    // The staff member's stored lines as a save compares them.
+    QStringList storedColumns() const;
+    QString storedSelect(const survey::Keys& keys) const;
 
     grid::SurveyGrid* grid_;
     Setup spec_;
@@ -115,6 +119,7 @@ private:
     // Stored lines no grid line shows, as read, and the keys they belong to.
     std::vector<QVariantMap> aside_;
     db::Params asideKeys_;
+    std::shared_ptr<survey::StoredRows> stored_ = survey::StoredRows::make();
 };
 
 // The picker's controls and their handling, built once per teaching page.

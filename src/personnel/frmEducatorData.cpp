@@ -241,10 +241,10 @@ void frmEducatorData::GetPage()
     StaffPage::GetPage();
 }
 
-void frmEducatorData::activateUnseen()
+bool frmEducatorData::activateUnseen()
 {
     formMode_ = QStringLiteral("Edit");
-    StaffPage::activateUnseen();
+    return StaffPage::activateUnseen();
 }
 
 void frmEducatorData::resetToDesign()

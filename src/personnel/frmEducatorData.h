@@ -30,7 +30,7 @@ public:
     void PrintAll();
     void printStaffSurvey() override { PrintAll(); }
     // The staff survey prints the stored record.
-    void activateUnseen() override;
+    bool activateUnseen() override;
 
     QGroupBox* Frame1 = nullptr;
     QLabel* Label1 = nullptr;

@@ -396,6 +396,8 @@ void frmSelectEducator::printStaffMember(survey::StaffSurveyRun& run, const QStr
 
 void frmSelectEducator::PrintFullStaffSurvey()
 {
+    // What the staff pages have no room for is said once, after the run.
+    survey::PrintRun run;
     survey::trapErrors(formName(), PrintRoutine, [this] {
         print::PrinterDialog::ShowPrinter(this);
         if (chAll->isChecked()) {
@@ -422,6 +424,7 @@ void frmSelectEducator::PrintFullStaffSurvey()
     });
     clearSelection();
     chAll->setChecked(false);
+    run.tell();
 }
 
 void frmSelectEducator::leaveFor(const QString& target)

@@ -1,6 +1,7 @@
 #pragma once
 // The tool's one pair of number <-> text routines, locale-free: the grid's
 // cells, the SQL keys, captions, prints and code comparisons all use them.
+#include <QMetaType>
 #include <QString>
 
 #include <cctype>
@@ -73,6 +74,29 @@ inline double leadingNumber(const QString& text)
     if (r.ec != std::errc() || !std::isfinite(value))
         return 0;
     return value;
+}
+
+// Whether values of a type are whole numbers by their type: bool, the
+// characters and every integer type (not double, not text).
+inline bool isWholeNumberType(int typeId)
+{
+    switch (typeId) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace platform

@@ -489,6 +489,8 @@ void frmMainMenu::cmdLearner_Click(int index)
 
 void frmMainMenu::PrintCampusSurvey()
 {
+    // What the pages have no room for is said once, after the run.
+    survey::PrintRun run;
     try {
         print::PrinterDialog::ShowPrinter(this);
         auto& c = core::ctx();
@@ -496,6 +498,8 @@ void frmMainMenu::PrintCampusSurvey()
         c.CollegeEmis = core::numberOfText(txtColEmis->text());
         // Each page loads its answers into a hidden instance of its own,
         // prints itself as one job in its own orientation and is dropped.
+        // A page reports its own load errors and prints nothing then; the
+        // run goes on with the next one.
         for (const QString& page : survey::questionnaire::campusPrint())
             survey::printUnseen(page);
     } catch (const platform::Error& e) {
@@ -503,6 +507,7 @@ void frmMainMenu::PrintCampusSurvey()
     } catch (const std::exception& e) {
         core::ShowErrorReport(formName(), QString::fromLocal8Bit(e.what()), QStringLiteral("Print Routine"), 0);
     }
+    run.tell();
 }
 
 void frmMainMenu::cmdDisclaimer_Click()

@@ -2,9 +2,10 @@
 
 #include "platform/Numbers.h"
 #include "platform/db/Recordset.h"
-#include "core/modExtendedMsgBox.h"
+#include "survey/PrintUnseen.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace survey {
 
@@ -223,6 +224,16 @@ GridTable& GridTable::whenLoaded(Loaded loaded)
     return *this;
 }
 
+QString GridTable::rowKey(const db::Recordset& rs, const std::vector<int>& index, const QStringList& codeColumns)
+{
+    QString key;
+    for (int i : index) {
+        key += codeText(rs.Field(codeColumns[i]));
+        key += QChar(0x1f);
+    }
+    return key;
+}
+
 QString GridTable::slotKey(const Slot& s) const
 {
     QString key;
@@ -256,10 +267,24 @@ void GridTable::load(db::Connection& c, const Keys& keys) const
     for (const Slot& s : slots_)
         byCodes.emplace(slotKey(s), &s);
 
+    const QString sql = selectText(keys);
+    const db::Params params = keyParams(keys);
+    stored_->startRead(c, table_, sql, params, comparedColumns());
+    // Coded rows that no cell stands for are not the page's answers (another
+    // table of the page may store them): only the rows it shows compare.
+    if (!packed_) {
+        auto shown = std::make_shared<std::unordered_set<QString>>();
+        for (const auto& [key, slot] : byCodes)
+            shown->insert(key);
+        stored_->countOnly([shown, index = readIndex_, columns = codeColumns_](const db::Recordset& rs) {
+            return shown->count(rowKey(rs, index, columns)) > 0;
+        });
+    }
     db::Recordset rs;
-    rs.Open(selectText(keys), c, keyParams(keys));
+    rs.Open(sql, c, params);
     std::vector<QVariantMap> records;
     for (; !rs.AtEOF(); rs.MoveNext()) {
+        stored_->readRow(rs);
         if (packed_) {
             QVariantMap r;
             for (const QString& name : rs.fieldNames())
@@ -267,12 +292,7 @@ void GridTable::load(db::Connection& c, const Keys& keys) const
             records.push_back(std::move(r));
             continue;
         }
-        QString key;
-        for (int i : readIndex_) {
-            key += codeText(rs.Field(codeColumns_[i]));
-            key += QChar(0x1f);
-        }
-        const auto it = byCodes.find(key);
+        const auto it = byCodes.find(rowKey(rs, readIndex_, codeColumns_));
         if (it == byCodes.end())
             continue;  // codes that no cell of these grids stands for
         const Slot& s = *it->second;
@@ -284,6 +304,7 @@ void GridTable::load(db::Connection& c, const Keys& keys) const
         }
     }
     rs.Close();
+    stored_->endRead();
     if (packed_) {
         asideKeys_->clear();
         loadPacked(records);
@@ -320,9 +341,10 @@ void GridTable::loadPacked(const std::vector<QVariantMap>& records) const
         if (unshown_)
             unshown_(unshown);
         else
-            core::ShowUserMessage(QStringLiteral("This page cannot show %1 of the entries stored for this site. They "
-                                                  "stay stored as they are and are kept when you save.")
-                                       .arg(unshown));
+            tellNotShown(QStringLiteral("This page cannot show %1 of the entries stored for this site. They stay "
+                                        "stored as they are and are kept when you save.")
+                             .arg(unshown),
+                         QStringLiteral("%1 stored entries that the page cannot show left off").arg(unshown));
     }
     const int beyond = int(aside_->size()) - unshown;
     if (beyond == 0)
@@ -332,11 +354,12 @@ void GridTable::loadPacked(const std::vector<QVariantMap>& records) const
         overflow_(shown, stored);
         return;
     }
-    core::ShowUserMessage(QStringLiteral("This page has room for %1 of the %2 entries stored for this site. The "
-                                          "other %3 stay stored as they are and are kept when you save.")
-                               .arg(shown)
-                               .arg(stored)
-                               .arg(stored - shown));
+    tellNotShown(QStringLiteral("This page has room for %1 of the %2 entries stored for this site. The other %3 "
+                                "stay stored as they are and are kept when you save.")
+                     .arg(shown)
+                     .arg(stored)
+                     .arg(stored - shown),
+                 shown, stored, QStringLiteral("entries"));
 }
 
 std::pair<QStringList, db::Params> GridTable::insertKeys(const Keys& keys) const
@@ -359,14 +382,20 @@ void GridTable::insert(db::Connection& c, const QString& sql, const db::Params& 
 
 void GridTable::save(db::Connection& c, const Keys& keys) const
 {
+    stored_->startWrite(c, table_, selectText(keys), keyParams(keys), comparedColumns());
     c.Execute(QStringLiteral("DELETE FROM ") + table_ + QStringLiteral(" WHERE ") + keyCondition(keys),
               keyParams(keys));
 
-    // One insert text per value-column set, built once per save.
-    std::unordered_map<const std::vector<ValueColumn>*, QString> inserts;
+    // One insert text per value-column set, built once per save, and where
+    // its values stand among the compared columns.
+    struct Insert {
+        QString sql;
+        StoredRows::Layout layout;
+    };
+    std::unordered_map<const std::vector<ValueColumn>*, Insert> inserts;
     const auto [keyNames, key] = insertKeys(keys);
     const QStringList head = keyNames + codeColumns_;
-    auto insertFor = [&](const std::vector<ValueColumn>* columns) -> const QString& {
+    auto insertFor = [&](const std::vector<ValueColumn>* columns) -> const Insert& {
         auto it = inserts.find(columns);
         if (it != inserts.end())
             return it->second;
@@ -374,7 +403,8 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
         for (const ValueColumn& vc : *columns)
             if (!vc.name.isEmpty())
                 names << vc.name;
-        return inserts.emplace(columns, insertStatement(table_, names)).first->second;
+        return inserts.emplace(columns, Insert{insertStatement(table_, names), stored_->layoutOf(names)})
+            .first->second;
     };
 
     int inserted = 0;
@@ -396,10 +426,13 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
             if (!vc.name.isEmpty())
                 p << boundValue(texts[qsizetype(k)], vc.kind);
         }
-        insert(c, insertFor(s.columns.get()), p, inserted);
+        const Insert& ins = insertFor(s.columns.get());
+        insert(c, ins.sql, p, inserted);
+        stored_->wroteRow(ins.layout, p);
     }
     if (packed_)
         savePacked(c, keys, inserted);
+    stored_->endWrite();
 }
 
 void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) const
@@ -409,6 +442,7 @@ void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) c
     for (const auto& [col, vc] : p.columns)
         names << vc.name;
     const QString sql = insertStatement(table_, names);
+    const StoredRows::Layout layout = stored_->layoutOf(names);
     for (int r : p.rows) {
         QStringList texts;
         for (const auto& [col, vc] : p.columns)
@@ -419,6 +453,7 @@ void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) c
         for (qsizetype k = 0; k < texts.size(); ++k)
             values << boundValue(texts[k], p.columns[std::size_t(k)].second.kind);
         insert(c, sql, values, inserted);
+        stored_->wroteRow(layout, values);
     }
     // The records no row could show go back as they were read, when this
     // save is for the keys they were read under, in the columns a packed
@@ -431,6 +466,7 @@ void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) c
         for (const QString& name : names)
             values << field(record, name);
         insert(c, sql, values, inserted);
+        stored_->wroteRow(layout, values);
     }
 }
 
@@ -438,6 +474,31 @@ void GridTable::reset() const
 {
     aside_->clear();
     asideKeys_->clear();
+    stored_->forget();
+}
+
+QStringList GridTable::comparedColumns() const
+{
+    QStringList columns = keyColumns_;
+    for (const auto& [column, keyColumn] : insertAlso_)
+        columns << column;
+    columns += readColumns_;
+    const std::vector<ValueColumn>* last = nullptr;
+    for (const Slot& s : slots_) {
+        if (s.columns.get() == last)
+            continue;
+        last = s.columns.get();
+        for (const ValueColumn& vc : *s.columns)
+            columns << vc.name;
+    }
+    if (packed_)
+        for (const auto& [col, vc] : packed_->columns)
+            columns << vc.name;
+    QStringList unique;
+    for (const QString& c : columns)
+        if (!c.isEmpty() && !unique.contains(c, Qt::CaseInsensitive))
+            unique << c;
+    return unique;
 }
 
 void GridTable::setInsertHook(std::function<void(int)> hook) { insertHook() = std::move(hook); }

@@ -21,6 +21,7 @@
 #include "platform/db/Connection.h"
 #include "platform/grid/SurveyGrid.h"
 #include "survey/Keys.h"
+#include "survey/StoredRows.h"
 
 #include <QString>
 #include <QStringList>
@@ -162,8 +163,12 @@ public:
     bool keepsAside(const QString& column, const QVariant& value) const;
     // A field of a record by its column name, in any case; null if absent.
     static QVariant field(const QVariantMap& record, const QString& column);
-    // Forgets what the last load kept aside: the grids are back to design.
+    // Forgets what the last load kept aside and read: the grids are back to
+    // design.
     void reset() const;
+    // The rows the last load read (and the last save wrote), for the save's
+    // check that nobody has changed them since.
+    const std::shared_ptr<StoredRows>& storedRows() const { return stored_; }
 
     // For the crash tests: called after each insert of a save with the
     // number of rows inserted so far. Empty in normal use.
@@ -184,12 +189,17 @@ private:
         KeepRow keep;
     };
     QString slotKey(const Slot& s) const;
+    // The same key of a stored row, from its code columns.
+    static QString rowKey(const db::Recordset& rs, const std::vector<int>& index, const QStringList& codeColumns);
     QString selectText(const Keys& keys) const;
     void loadPacked(const std::vector<QVariantMap>& records) const;
     void savePacked(db::Connection& c, const Keys& keys, int& inserted) const;
     void insert(db::Connection& c, const QString& sql, const db::Params& p, int& inserted) const;
     // The key columns every insert writes, and their values.
     std::pair<QStringList, db::Params> insertKeys(const Keys& keys) const;
+    // The columns a load shows and a save writes: the keys, the codes that
+    // tie a row to its slot, the values. What a save compares.
+    QStringList comparedColumns() const;
 
     QString table_;
     QStringList codeColumns_;
@@ -212,6 +222,7 @@ private:
     // them again, so a record the grid cannot show is never lost.
     std::shared_ptr<std::vector<QVariantMap>> aside_ = std::make_shared<std::vector<QVariantMap>>();
     std::shared_ptr<db::Params> asideKeys_ = std::make_shared<db::Params>();
+    std::shared_ptr<StoredRows> stored_ = StoredRows::make();
 };
 
 } // namespace survey

@@ -2,6 +2,8 @@
 
 #include "platform/Error.h"
 #include "platform/forms/Form.h"
+#include "core/modExtendedMsgBox.h"
+#include "survey/Questionnaire.h"
 
 namespace survey {
 
@@ -20,8 +22,11 @@ bool printUnseen(const QString& name)
         auto* page = dynamic_cast<UnseenPage*>(&f);
         if (!page)
             throw platform::Error(QStringLiteral("The window %1 cannot be printed unseen.").arg(name), 0);
-        page->activateUnseen();
-        page->printUnseen();
+        PrintRun::printing(pageLabel(name));
+        // A page whose load failed has reported it; half its answers are
+        // not printed as if they were all.
+        if (page->activateUnseen())
+            page->printUnseen();
     });
 }
 
@@ -35,18 +40,19 @@ UnseenStaffPage& staffPage(forms::Form& f)
     return *page;
 }
 
-void drawStaffMember(UnseenStaffPage& page, const QString& educatorId)
+void drawStaffMember(const QString& name, UnseenStaffPage& page, const QString& educatorId)
 {
     page.setEducatorId(educatorId);
-    page.activateUnseen();
-    page.printStaffSurvey();
+    PrintRun::printing(QStringLiteral("Staff member %1, %2").arg(educatorId, pageLabel(name)));
+    if (page.activateUnseen())
+        page.printStaffSurvey();
 }
 
 } // namespace
 
 bool printStaffUnseen(const QString& name, const QString& educatorId)
 {
-    return withUnseen(name, [&](forms::Form& f) { drawStaffMember(staffPage(f), educatorId); });
+    return withUnseen(name, [&](forms::Form& f) { drawStaffMember(name, staffPage(f), educatorId); });
 }
 
 StaffSurveyRun::StaffSurveyRun() = default;
@@ -63,8 +69,59 @@ bool StaffSurveyRun::print(const QString& name, const QString& educatorId)
     // Another key puts the page back to its design on its own.
     if (page.EducatorId() == educatorId)
         page.backToDesign();
-    drawStaffMember(page, educatorId);
+    drawStaffMember(name, page, educatorId);
     return true;
+}
+
+namespace {
+thread_local PrintRun* activeRun = nullptr;
+} // namespace
+
+PrintRun::PrintRun() : previous_(activeRun) { activeRun = this; }
+
+PrintRun::~PrintRun() { activeRun = previous_; }
+
+void PrintRun::printing(const QString& who)
+{
+    if (activeRun)
+        activeRun->who_ = who;
+}
+
+void PrintRun::tell() const
+{
+    if (leftOff_.isEmpty())
+        return;
+    core::ShowUserMessage(QStringLiteral("Some stored entries did not fit on their pages and were left off the "
+                                         "printed sheets. They stay stored as they are.\r\n\r\n") +
+                          leftOff_.join(QStringLiteral("\r\n")));
+}
+
+void tellNotShown(const QString& onScreen, int shown, int stored, const QString& what)
+{
+    tellNotShown(onScreen, QStringLiteral("room for %1 of the %2 %3 stored, %4 left off")
+                               .arg(shown)
+                               .arg(stored)
+                               .arg(what)
+                               .arg(stored - shown));
+}
+
+void tellNotShown(const QString& onScreen, const QString& afterRun)
+{
+    if (!activeRun) {
+        core::ShowUserMessage(onScreen);
+        return;
+    }
+    activeRun->leftOff_ << (activeRun->who_.isEmpty() ? QStringLiteral("A page") : activeRun->who_) +
+                               QStringLiteral(": ") + afterRun;
+}
+
+QString pageLabel(const QString& window)
+{
+    for (const auto* list : {&questionnaire::pages(), &questionnaire::staffPages()})
+        for (const questionnaire::Page& p : *list)
+            if (window == QLatin1String(p.window))
+                return QString::fromLatin1(p.label);
+    return window;
 }
 
 } // namespace survey

@@ -3,8 +3,11 @@
 // survey drive pages by name through this interface, so the shell and the
 // personnel list depend on no page. Each page is loaded for the purpose
 // into a fresh, hidden instance of its own (a window the user has open is
-// left as it is) and dropped when printed, whatever happens.
+// left as it is) and dropped when printed, whatever happens. A page reports
+// the errors of its load itself, as when it is opened, and a page whose load
+// failed prints nothing: the run goes on with the next page.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,9 +25,11 @@ public:
     // Back to the state its design gives it: no answers, no colours, no
     // unsaved mark.
     virtual void backToDesign() = 0;
-    // The activation's steps for the current keys, every error passing to
-    // the caller.
-    virtual void activateUnseen() = 0;
+    // The activation's steps for the current keys, their errors reported
+    // by the page itself as when it is opened (its window name, its
+    // procedure text). False when its load failed: the page does not show
+    // its answers and has nothing to print.
+    virtual bool activateUnseen() = 0;
     // Prints the page as one print job of its own.
     virtual void printUnseen() = 0;
 };
@@ -41,9 +46,9 @@ public:
     virtual void printStaffSurvey() = 0;
 };
 
-// Loads the window `name` unseen for the current site, activates it and
-// prints it as its own job. Errors reach the caller; false when this build
-// has no such window.
+// Loads the window `name` unseen for the current site, activates it and,
+// when its load went through, prints it as its own job. Errors of the print
+// reach the caller; false when this build has no such window.
 bool printUnseen(const QString& name);
 
 // The same for a staff page, keyed by educatorId, drawing its part of the
@@ -73,5 +78,45 @@ private:
     // nullptr for a window this build does not have.
     std::map<QString, std::unique_ptr<forms::Form>> pages_;
 };
+
+// One print run over pages loaded unseen (the campus print, the staff
+// survey). While it lasts, what a page would tell on the screen about
+// stored entries it has no room for is kept, so that no message interrupts
+// the run, and tell() says it all in one message once the run is over.
+class PrintRun {
+public:
+    PrintRun();
+    ~PrintRun();
+    PrintRun(const PrintRun&) = delete;
+    PrintRun& operator=(const PrintRun&) = delete;
+
+    // The page printing now, as the run's message names it ("3.19",
+    // "Staff member 7001015009087, 4.1 - 4.24").
+    static void printing(const QString& who);
+    // Each page, staff member and what was left off its sheet, one a line.
+    const QStringList& leftOff() const { return leftOff_; }
+    // Says what was left off the sheets, in one message; nothing when
+    // every stored entry was printed.
+    void tell() const;
+
+private:
+    friend void tellNotShown(const QString&, const QString&);
+    PrintRun* previous_;
+    QString who_;
+    QStringList leftOff_;
+};
+
+// What a page says about stored entries it has no room to show: `shown` of
+// the `stored` entries (`what`: "entries", "subjects") are on the page. On
+// screen the message onScreen at once; during a print run a line of the
+// run's message at its end.
+void tellNotShown(const QString& onScreen, int shown, int stored, const QString& what);
+// The same where the run's line says something else than the room on the
+// sheet (`afterRun`: "3 entries that the page cannot show left off").
+void tellNotShown(const QString& onScreen, const QString& afterRun);
+
+// How the run's message names a window: its tables as the questionnaire
+// names them ("3.19", "4.1 - 4.24"), else its name.
+QString pageLabel(const QString& window);
 
 } // namespace survey

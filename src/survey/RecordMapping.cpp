@@ -114,22 +114,61 @@ RecordMapping& RecordMapping::custom(const QString& column, std::function<void(c
     return *this;
 }
 
-bool RecordMapping::load(db::Connection& c, const Keys& keys) const
+std::pair<QString, db::Params> RecordMapping::loadStatement(const Keys& keys) const
 {
     QString order;
     for (const QString& column : preferred_)
         order += (order.isEmpty() ? QStringLiteral(" ORDER BY ") : QStringLiteral(", ")) + QLatin1Char('(') +
                  column + QStringLiteral(" = ?) DESC");
+    return {QStringLiteral("SELECT * FROM ") + table_ + QStringLiteral(" WHERE ") + keys.condition(loadColumns_) +
+                order,
+            keys.params(loadColumns_) + keys.params(preferred_)};
+}
+
+QStringList RecordMapping::comparedColumns() const
+{
+    QStringList columns;
+    for (const QString& c : keyColumns_ + writtenColumns())
+        if (!columns.contains(c, Qt::CaseInsensitive))
+            columns << c;
+    return columns;
+}
+
+bool RecordMapping::load(db::Connection& c, const Keys& keys) const
+{
+    const auto [sql, params] = loadStatement(keys);
+    stored_->startRead(c, table_, sql, params, comparedColumns(), true);
     db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM ") + table_ + QStringLiteral(" WHERE ") + keys.condition(loadColumns_) + order,
-            c, keys.params(loadColumns_) + keys.params(preferred_));
+    rs.Open(sql, c, params);
     const bool found = !rs.AtEOF();
-    if (found)
+    if (found) {
+        stored_->readRow(rs);
         for (const Field& f : fields_)
             if (f.load)
                 f.load(rs.Field(f.column));
+    }
     rs.Close();
+    stored_->endRead();
     return found;
+}
+
+void RecordMapping::startWrite(db::Connection& c, const Keys& keys) const
+{
+    const auto [sql, params] = loadStatement(keys);
+    stored_->startWrite(c, table_, sql, params, comparedColumns(), true);
+}
+
+void RecordMapping::wrote(const Keys& keys, const QStringList& written, const db::Params& values) const
+{
+    QStringList names = written;
+    db::Params all = values;
+    for (const QString& k : keyColumns_)
+        if (!names.contains(k, Qt::CaseInsensitive)) {
+            names << k;
+            all << keys.value(k);
+        }
+    stored_->wroteRow(stored_->layoutOf(names), all);
+    stored_->endWrite();
 }
 
 bool RecordMapping::exists(db::Connection& c, const Keys& keys) const
@@ -170,7 +209,10 @@ void RecordMapping::insert(db::Connection& c, const Keys& keys) const
         if (!written.contains(k, Qt::CaseInsensitive) && !fromKeys.contains(k, Qt::CaseInsensitive))
             fromKeys << k;
     names = fromKeys + written;
-    c.Execute(insertStatement(table_, names), keys.params(fromKeys) + writtenValues());
+    const db::Params values = writtenValues();
+    startWrite(c, keys);
+    c.Execute(insertStatement(table_, names), keys.params(fromKeys) + values);
+    wrote(keys, written, values);
 }
 
 void RecordMapping::update(db::Connection& c, const Keys& keys) const
@@ -178,12 +220,16 @@ void RecordMapping::update(db::Connection& c, const Keys& keys) const
     // Without the row the update would store nothing and say nothing.
     if (!exists(c, keys))
         throw db::DbError(QStringLiteral("No row of %1 holds this key: nothing was saved.").arg(table_), 3021);
+    const QStringList written = writtenColumns();
     QStringList sets;
-    for (const QString& name : writtenColumns())
+    for (const QString& name : written)
         sets << name + QStringLiteral(" = ?");
+    const db::Params values = writtenValues();
+    startWrite(c, keys);
     c.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                   .arg(table_, sets.join(QStringLiteral(", ")), keys.condition(keyColumns_)),
-              writtenValues() + keys.params(keyColumns_));
+              values + keys.params(keyColumns_));
+    wrote(keys, written, values);
 }
 
 bool RecordMapping::insertOrUpdate(db::Connection& c, const Keys& keys) const
@@ -198,8 +244,15 @@ bool RecordMapping::insertOrUpdate(db::Connection& c, const Keys& keys) const
 
 void RecordMapping::remove(db::Connection& c, const Keys& keys) const
 {
+    startWrite(c, keys);
     c.Execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(table_, keys.condition(keyColumns_)),
               keys.params(keyColumns_));
+    // No row is left under the keys; one the load would find beside them
+    // (under a narrower load condition) is no longer the one read.
+    if (loadColumns_ == keyColumns_)
+        stored_->endWrite();
+    else
+        stored_->forget();
 }
 
 void RecordMapping::clear() const
@@ -207,6 +260,7 @@ void RecordMapping::clear() const
     for (const Field& f : fields_)
         if (f.clear)
             f.clear();
+    stored_->forget();
 }
 
 // ---- RecordList ---------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/SurveyGrid.h"
 #include "survey/Keys.h"
+#include "survey/StoredRows.h"
 
 #include <QString>
 #include <QStringList>
@@ -68,10 +69,14 @@ public:
     // same condition. True when it inserted.
     bool insertOrUpdate(db::Connection& c, const Keys& keys) const;
     void remove(db::Connection& c, const Keys& keys) const;
-    // Empties every cell the mapping fills (a new record).
+    // Empties every cell the mapping fills (a new record): nothing of it is
+    // read any more.
     void clear() const;
 
     const QString& table() const { return table_; }
+    // The row the last load read (or the last statement wrote), for the
+    // save's check that nobody has changed it since.
+    const std::shared_ptr<StoredRows>& storedRows() const { return stored_; }
 
 private:
     struct Field {
@@ -82,6 +87,14 @@ private:
     };
     QStringList writtenColumns() const;
     db::Params writtenValues() const;
+    // The load's statement under the keys: the row it finds first is the one read.
+    std::pair<QString, db::Params> loadStatement(const Keys& keys) const;
+    // The key columns and the written ones: what a save compares.
+    QStringList comparedColumns() const;
+    // The row a statement leaves stored, from the key values and the
+    // written ones (a written column counts over a key of the same name).
+    void startWrite(db::Connection& c, const Keys& keys) const;
+    void wrote(const Keys& keys, const QStringList& written, const db::Params& values) const;
 
     QString table_;
     QStringList keyColumns_;
@@ -89,6 +102,7 @@ private:
     QStringList preferred_;
     QStringList insertAlso_;
     std::vector<Field> fields_;
+    std::shared_ptr<StoredRows> stored_ = StoredRows::make();
 };
 
 // A list grid of one row per stored record, filled from a table under keys

@@ -34,7 +34,7 @@ public:
 
     // The unseen steps are the page's own; the staff survey's drawing is
     // each page's named print member (PrintAll, PrintAll1, ...).
-    void activateUnseen() override { SurveyPage::activateUnseen(); }
+    bool activateUnseen() override { return SurveyPage::activateUnseen(); }
     void printUnseen() override { SurveyPage::printUnseen(); }
 
     // The staff page before a window in the staff survey's order; empty for

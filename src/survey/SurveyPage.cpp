@@ -70,7 +70,7 @@ void SurveyPage::Form_Load()
         core::OpenDatabaseConnection();
 }
 
-void SurveyPage::activationSteps()
+void SurveyPage::activationSteps(bool& loaded)
 {
     if (spec_.connection == OpensConnection::AtActivation)
         core::OpenDatabaseConnection();
@@ -78,14 +78,30 @@ void SurveyPage::activationSteps()
         auto [g, col, row] = *firstCell_;
         placeCursor(g, col, row);
     }
+    try {
+        GetPage();
+    } catch (const platform::Error& e) {
+        loadError_ = e.description();
+        throw;
+    } catch (const std::exception& e) {
+        loadError_ = QString::fromLocal8Bit(e.what());
+        throw;
+    }
+    // The answers are on screen: a total that fails from here on is
+    // reported and leaves them savable.
+    loaded = true;
+    fillControlTotals();
+}
+
+void SurveyPage::fillControlTotals()
+{
     for (const auto& t : totals_)
         t->fill();
-    GetPage();
     for (const auto& t : totals_)
         t->check();
 }
 
-void SurveyPage::Form_Activate()
+bool SurveyPage::activate()
 {
     // A window that stayed loaded must not carry one site's (or one staff
     // member's) answers into another's: the load only writes cells that
@@ -94,25 +110,39 @@ void SurveyPage::Form_Activate()
     if (shown_ && *shown_ != now)
         resetToDesign();
     shown_ = now;
+    loaded_ = false;
+    loadError_.clear();
+    bool loaded = false;
+    PageReads::Reporting reporting(reads_);
     if (spec_.plainLoadErrors) {
         try {
-            activationSteps();
+            activationSteps(loaded);
         } catch (const platform::Error& e) {
             msg::PlainMsgBox(e.description());
         } catch (const std::exception& e) {
             msg::PlainMsgBox(QString::fromLocal8Bit(e.what()));
         }
     } else {
-        trap(spec_.loadProcedure, [this] { activationSteps(); });
+        trap(spec_.loadProcedure, [&] { activationSteps(loaded); });
     }
+    loaded_ = loaded;
+    return loaded;
+}
+
+void SurveyPage::Form_Activate()
+{
+    activate();
     afterActivate();
 }
 
-void SurveyPage::activateUnseen()
+bool SurveyPage::activateUnseen()
 {
-    activationSteps();
+    const bool loaded = activate();
     afterActivate();
+    return loaded;
 }
+
+bool SurveyPage::answersRead() const { return loaded_ && reads_.failedTable().isEmpty(); }
 
 QString SurveyPage::caption() const { return core::PageCaption(spec_.pageTitle); }
 
@@ -222,6 +252,8 @@ bool SurveyPage::trap(const QString& procedure, const std::function<void()>& bod
 {
     // Copied first: a body may unload this window.
     const QString location = formName();
+    // What the page's handlers read and write is what its save compares.
+    PageReads::Reporting reporting(reads_);
     return trapErrors(location, procedure, body);
 }
 
@@ -242,22 +274,75 @@ void SurveyPage::placeCursor(grid::SurveyGrid* g, int col, int row)
 
 bool SurveyPage::storePage()
 {
+    // The grids do not show everything stored: a save would replace answers
+    // the user never saw.
+    if (!answersRead()) {
+        tellNotRead();
+        return false;
+    }
     if (!answersAccepted())
         return false;
     for (const auto& t : totals_)
         t->check();
     // One transaction: a failing statement leaves the stored rows as they
     // were, and the mark stays until a save has gone through.
-    const bool saved = trap(spec_.saveProcedure, [this] {
-        db::Transaction t(core::SurveyConnection());
-        SavePage();
-        t.Commit();
-    });
-    if (saved) {
-        clearUnsaved();
-        afterSave();
+    bool stored = false;
+    const bool completed = trap(spec_.saveProcedure, [&] { stored = saveOverWhatWasRead(); });
+    if (!completed || !stored)
+        return false;
+    clearUnsaved();
+    afterSave();
+    return true;
+}
+
+bool SurveyPage::saveOverWhatWasRead()
+{
+    db::Connection& conn = core::SurveyConnection();
+    // What the save writes counts as read only once it is committed.
+    struct Writes {
+        PageReads& reads;
+        bool committed = false;
+        ~Writes()
+        {
+            if (!committed)
+                reads.dropWrites();
+        }
+    } writes{reads_};
+    for (;;) {
+        PageReads::Comparison compared;
+        {
+            // The write lock from the start: nobody can save between the
+            // comparison and the rows that replace what was compared.
+            db::Transaction t(conn);
+            compared = reads_.compare(conn);
+            if (!compared.changed) {
+                SavePage();
+                t.Commit();
+                reads_.commitWrites();
+                writes.committed = true;
+                return true;
+            }
+            // Rolled back here: the file is not held while the user decides.
+        }
+        if (!core::AskUserQuestion(ChangedSinceReadQuestion))
+            return false;
+        // Replace what the file held when compared; a save by someone else
+        // while the question was open is asked about again.
+        reads_.accept(std::move(compared));
     }
-    return saved;
+}
+
+void SurveyPage::tellNotRead() const
+{
+    QString what = loadError_;
+    if (what.isEmpty())
+        what = reads_.failedTable();
+    core::ShowUserMessage(
+        QStringLiteral("The answers stored for this page could not all be read") +
+        (what.isEmpty() ? QString() : QStringLiteral(" (") + what + QLatin1Char(')')) +
+        QStringLiteral(", so saving now would replace answers that are not shown. Nothing has been saved: the "
+                       "stored answers are kept as they are.\r\n\r\nClose the page and open it again to load "
+                       "them, then save your changes."));
 }
 
 void SurveyPage::onPrintPage()
@@ -390,6 +475,10 @@ void SurveyPage::resetToDesign()
     for (const auto& t : totals_)
         t->box()->clear();
     clearUnsaved();
+    // Nothing is read until the next activation.
+    reads_.forget();
+    loaded_ = false;
+    loadError_.clear();
 }
 
 void SurveyPage::Printpage()

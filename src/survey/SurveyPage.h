@@ -6,10 +6,18 @@
 // mark the page unsaved, the first cell of its activation, its tables and
 // records, its control totals, its print) and the engine does the rest:
 // caption and connection at load; at activation the design state for
-// another site, the first cell, the control totals, the load and the
-// colour check; the unsaved mark; Save in one transaction; leaving through
-// LeaveForm; Print Page through the printer dialog; the error trap that
-// reports with the window's own name.
+// another site, the first cell, the load, then the control totals and the
+// colour check; the unsaved mark; Save in one transaction, and only over
+// the answers the page read; leaving through LeaveForm; Print Page through
+// the printer dialog; the error trap that reports with the window's own
+// name.
+//
+// A page saves only over what it read. An activation whose load failed
+// leaves the page unable to save until a later one reads everything it
+// shows (its save would replace stored answers the grids do not show). And
+// the save compares, inside its transaction, the rows its loads read with
+// the file: when another program has saved over them since, the user is
+// asked before they are replaced.
 #include "platform/db/DbError.h"
 #include "platform/forms/Form.h"
 #include "platform/grid/SurveyGrid.h"
@@ -18,6 +26,7 @@
 #include "survey/GridTable.h"
 #include "survey/Keys.h"
 #include "survey/PrintUnseen.h"
+#include "survey/StoredRows.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -111,15 +120,19 @@ public:
     void Form_Load() override;
     // The activation's steps under the page's load procedure trap.
     void Form_Activate() override;
+    // Whether the last activation read everything the page shows (and no
+    // load since has failed): only then does Save store anything.
+    bool answersRead() const;
     // Closing the window by its frame asks the LeaveForm question first, so
     // unsaved answers are not dropped without a word.
     bool Form_QueryUnload() override;
     // Prints the page as one print job: the declared heading and grids.
     virtual void Printpage();
 
-    // Driven without being shown (the campus print): the same steps, every
-    // error passing to the caller.
-    void activateUnseen() override;
+    // Driven without being shown (the campus print): the same steps, their
+    // errors reported by the page as when it is opened; false when the load
+    // failed (then the page has nothing to print).
+    bool activateUnseen() override;
     void printUnseen() override { Printpage(); }
     void backToDesign() override { resetToDesign(); }
 
@@ -185,6 +198,11 @@ protected:
     // run under the traps and the transaction of the engine.
     virtual void GetPage();
     virtual void SavePage();
+    // The control totals of the activation, after the load: the declared
+    // boxes filled from their sources and their cells coloured. A page with
+    // a total of its own adds it here, so that a failing total leaves the
+    // loaded answers on screen and savable.
+    virtual void fillControlTotals();
     // After the trapped activation, whatever its outcome.
     virtual void afterActivate() {}
     // After a save that went through.
@@ -193,9 +211,11 @@ protected:
     // its message) and the page keeps its mark.
     virtual bool answersAccepted() { return true; }
 
-    // Save: the checks, the control-total colours, then SavePage in one
-    // transaction under the save procedure; the mark is cleared only when
-    // it went through. Returns whether it did.
+    // Save: refused when the page has not read everything it shows; the
+    // checks, the control-total colours, then SavePage in one transaction
+    // under the save procedure, after asking when another program has
+    // saved over what the page read; the mark is cleared only when it went
+    // through. Returns whether it did.
     bool storePage();
     // Print Page: the printer dialog (unless the page goes without), then
     // Printpage, under "Print Routine".
@@ -244,7 +264,14 @@ protected:
     QVBoxLayout* buttonArea = nullptr;
 
 private:
-    void activationSteps();
+    // The activation's steps with the page's own error handling; whether
+    // the load went through.
+    bool activate();
+    void activationSteps(bool& loaded);
+    // SavePage in the save's transaction, over what the page read; false
+    // when the user chose to keep what another program saved.
+    bool saveOverWhatWasRead();
+    void tellNotRead() const;
     void watch(grid::SurveyGrid* g, Marks marks);
     // Above zero while the page itself moves a cursor.
     int placingCursor_ = 0;
@@ -258,6 +285,11 @@ private:
     std::vector<std::pair<grid::SurveyGrid*, grid::GridLayout>> designs_;
     // The database and keys whose answers the grids hold, once loaded.
     std::optional<std::pair<QString, db::Params>> shown_;
+    // What the loads read; whether the last activation's load went through,
+    // and what stopped it when it did not.
+    PageReads reads_;
+    bool loaded_ = false;
+    QString loadError_;
 };
 
 // The font of every print's heading, Times New Roman 12 bold, and the

@@ -1,9 +1,11 @@
 // Printing the campus survey from the main menu: one printer dialog, then
 // every page of the campus print loaded unseen for the site in the menu's
-// boxes and printed as a job of its own, in questionnaire order; Cancel or
-// a failing page ends the run with the menu's report.
+// boxes and printed as a job of its own, in questionnaire order. A page
+// that cannot load reports it itself and the run goes on; Cancel or an
+// error no page handles ends the run with the menu's report.
 #include "support/TestSupport.h"
 
+#include "platform/Error.h"
 #include "core/CaptureContext.h"
 #include "shell/frmMainMenu.h"
 
@@ -85,17 +87,53 @@ TEST_F(CampusPrint, CancelInThePrinterDialogIsReportedAndPrintsNothing)
     EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Print Routine"));
 }
 
-TEST_F(CampusPrint, APageThatFailsEndsTheRunWithTheMenusReport)
+TEST_F(CampusPrint, APageThatCannotLoadReportsUnderItsOwnNameAndTheOtherPagesPrint)
 {
     errorReportsExpected = true;
-    // The hostel page lets its errors reach the caller.
-    testsupport::execute(dbPath, "alter table tbl_Hostels rename to tbl_Gone");
+    testsupport::execute(dbPath, "alter table tbl_LectureStaff rename to tbl_Gone");  // table 2.2 of frmPage4
     auto* m = menu();
     m->cmdPrintSurvey->click();
-    ASSERT_EQ(printed->jobs.size(), 1u) << "General Information printed before the failing page";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmPage4")) << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: GetPage Routine"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("tbl_LectureStaff"));
+    const std::vector<QString> pages = campusPages();
+    ASSERT_EQ(printed->jobs.size(), pages.size() - 1) << "every other page prints its job";
+    for (const auto& job : printed->jobs)
+        EXPECT_FALSE(lines(job).contains(" Staff Count Information ")) << "no sheet of the page that could not load";
+    EXPECT_TRUE(lines(printed->jobs[2]).contains(" Student Enrolment Information ")) << "the run went on after it";
+    EXPECT_FALSE(forms::Registry::instance().isLoaded("frmPage4"));
+}
+
+// A printer that fails when its n-th job begins.
+class FailingPrinter : public print::RecordingBackend {
+public:
+    explicit FailingPrinter(int failAt) : failAt_(failAt) {}
+    void beginJob(print::Orientation o) override
+    {
+        if (++begun_ == failAt_)
+            throw platform::Error("The printer is out of paper.", 482);
+        RecordingBackend::beginJob(o);
+    }
+
+private:
+    int failAt_, begun_ = 0;
+};
+
+TEST_F(CampusPrint, AnErrorNoPageHandlesEndsTheRunWithTheMenusReport)
+{
+    errorReportsExpected = true;
+    // The hostel page, second in the run, lets the errors of its print reach the caller.
+    auto failing = std::make_unique<FailingPrinter>(2);
+    FailingPrinter* p = failing.get();
+    print::printer().setBackend(std::move(failing));
+    auto* m = menu();
+    m->cmdPrintSurvey->click();
+    ASSERT_EQ(p->jobs.size(), 1u) << "General Information printed before the failing page";
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmMainMenu"));
     EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Print Routine"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("out of paper"));
     EXPECT_FALSE(forms::Registry::instance().isLoaded("frmHostels"));
 }
 

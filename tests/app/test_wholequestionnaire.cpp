@@ -194,6 +194,43 @@ TEST_F(WholeQuestionnaire, ASiteFilledInOnEveryPagePrintsItsCampusSurveyAndAnoth
     }
 }
 
+TEST_F(WholeQuestionnaire, EveryPageSavesAgainWithoutAQuestionAfterAnotherProgramsSaveElsewhere)
+{
+    // Another copy of the tool saving some other part of the survey file.
+    int saves = 0;
+    const auto saveElsewhere = [&] {
+        testsupport::execute(dbPath, "insert into tbl_Hostels (CollegeEmisNumber, CampusEmisNumber, hostelname) "
+                                     "values (1, 1, ?)",
+                             {QString("Elsewhere %1").arg(++saves)});
+    };
+    for (const Answered& a : answered()) {
+        SCOPED_TRACE(a.form);
+        forms::Form* f = show(a.form);
+        ASSERT_NE(f, nullptr);
+        auto* page = as<survey::SurveyPage>(f);
+        if (a.prepare)
+            a.prepare(f);
+        type(a.grid(f), a.col, a.row, QString::fromLatin1(a.value));
+        page->cmdSave->click();
+        saveElsewhere();
+        // What the page stored is what the file holds: nothing to ask.
+        type(a.grid(f), a.col, a.row, QString::fromLatin1(a.value));
+        page->cmdSave->click();
+        EXPECT_FALSE(page->isUnsaved());
+        f->Unload();
+        if (QString(a.form) == "frmHostels")
+            continue;  // its details load from a click on the list
+        // Opened again, what it read is what the file holds.
+        f = show(a.form);
+        page = as<survey::SurveyPage>(f);
+        saveElsewhere();
+        page->cmdSave->click();
+        EXPECT_FALSE(page->isUnsaved());
+        f->Unload();
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
+}
+
 TEST_F(WholeQuestionnaire, NextLeadsFromGeneralInformationToThePersonnelListAndPreviousLeadsBack)
 {
     const QString caption = " ORV ANNUAL Survey -  Emis Number : " + core::emisText(Campus);

@@ -427,13 +427,16 @@ TEST_F(HostelsTest, FailedSaveKeepsTheMark)
     EXPECT_TRUE(hostels(site).empty());
 }
 
-TEST_F(HostelsTest, HiddenPageLetsItsErrorsReachTheCaller)
+TEST_F(HostelsTest, AHiddenPageReportsItsOwnLoadErrorAndHasNothingToPrint)
 {
+    errorReportsExpected = true;
     testsupport::execute(dbPath, "alter table tbl_Hostels rename to tbl_Gone");
     auto* p = forms::form<frmHostels>("frmHostels");
     ASSERT_NE(p, nullptr);
-    EXPECT_THROW(p->activateUnseen(), platform::Error);
-    EXPECT_TRUE(boxes.shown.empty()) << "the caller reports, not the page";
+    EXPECT_FALSE(p->activateUnseen());
+    ASSERT_EQ(boxes.shown.size(), 1u) << "the page reports, as when it is opened";
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmHostels"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: ListHostels Routine"));
 }
 
 TEST_F(HostelsTest, EveryWayOutAsksBeforeUnsavedDetailsGo)

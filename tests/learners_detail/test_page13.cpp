@@ -241,5 +241,21 @@ TEST_F(Page13, ASaveThatFailsOnACountryLeavesEveryRowAsItWasAndKeepsTheMark)
     EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: SavePage Routine"));
 }
 
+// The province rows and the country rows are two mappings of one table:
+// each compares only its own rows, so a save over both, after another
+// program has saved elsewhere in the file, asks nothing.
+TEST_F(Page13, ProvincesAndCountriesSaveAgainWithoutAQuestionAfterAnotherProgramsSave)
+{
+    typeInto(g, {{5, 3, "4"}, {1, 13, "Namibia"}, {5, 13, "1"}});
+    page->cmdSave->click();
+    testsupport::execute(dbPath, "insert into tbl_Hostels (CollegeEmisNumber, CampusEmisNumber, hostelname) "
+                                 "values (1, 1, 'Elsewhere')");
+    typeInto(g, {{6, 3, "5"}});
+    page->cmdSave->click();
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
+    EXPECT_FALSE(page->isUnsaved());
+    EXPECT_EQ(stored(), (QStringList{"1||4|5", "|Namibia|1|0"}));
+}
+
 } // namespace
 } // namespace pagetest

@@ -622,18 +622,20 @@ TEST_F(SelectEducatorTest, TheStaffSurveyOfEveryoneIsOneJobOfEachStaffMembersShe
     EXPECT_EQ(l->SelectedStaffId(), "");
 }
 
-TEST_F(SelectEducatorTest, AnErrorDuringTheStaffSurveyIsReportedAndNothingOfItIsPrinted)
+TEST_F(SelectEducatorTest, AStaffPageThatCannotLoadSaysSoItselfAndTheSurveyPrintsOnWithoutItsSheets)
 {
-    errorReportsExpected = true;
     add({.id = "A1", .surname = "ADAMS"});
-    testsupport::execute(dbPath, "drop table tbl_StaffQualificationType");  // the sheets after the first
+    testsupport::execute(dbPath, "drop table tbl_StaffQualificationType");  // the two checklist pages
     auto* l = select("A1");
+    boxes.answer(msg::IdOk);
+    boxes.answer(msg::IdOk);
     l->cmdPrintSurvey->click();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmSelectEducator"));
-    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Print Routine"));
-    EXPECT_TRUE(printed->jobs.empty()) << "the sheet drawn before the error is not printed";
-    EXPECT_EQ(printed->abortedJobs, 1);
+    ASSERT_EQ(boxes.shown.size(), 2u) << "each checklist page tells its own load error, as when it is opened";
+    for (const auto& b : boxes.shown)
+        EXPECT_TRUE(b.text.contains("tbl_StaffQualificationType")) << b.text.toStdString();
+    ASSERT_EQ(printed->jobs.size(), 1u) << "the run goes on to its end";
+    EXPECT_EQ(printed->jobs[0].sheets.size(), 4u) << "the five sheets less the checklist's own";
+    EXPECT_EQ(printed->abortedJobs, 0);
     EXPECT_EQ(l->SelectedStaffId(), "");
 }
 

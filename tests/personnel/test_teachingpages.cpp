@@ -200,6 +200,9 @@ TEST_P(TeachingPages, AnotherStaffMemberStartsFromTheDesignStateAndKeepsTheFirst
 
     p = show();  // loaded with the first staff member's answers
     ASSERT_NE(cells(GetParam().grids(p).back()), design(GetParam().grids(p).back()));
+    // As the personnel list does it: the list is the active window when it
+    // gives the page another key, then it shows the page, which activates it.
+    pagetest::showOtherWindow();
     ASSERT_TRUE(p->setEducatorId("O'Neil P123"));
     p->Show();
     for (const grid::SurveyGrid* g : GetParam().grids(p))
@@ -313,10 +316,20 @@ TEST_P(TeachingPages, LoadAndSaveFailuresAreReportedWithTheirProcedures)
     EXPECT_TRUE(boxes.shown[0].text.contains(QString("Location: ") + GetParam().form));
     EXPECT_TRUE(boxes.shown[0].text.contains(QString("Procedure: ") + GetParam().loadProcedure));
     GetParam().fill(p);  // a search opens a connection of its own
-    core::CloseDatabaseConnection();
+    // What could not be read is not saved over.
+    boxes.answer(msg::IdOk);
     p->cmdSave->click();
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_TRUE(boxes.shown[1].text.contains(QString("Procedure: ") + GetParam().saveProcedure));
+    EXPECT_TRUE(boxes.shown[1].text.startsWith("The answers stored for this page could not all be read"));
+    EXPECT_TRUE(p->isUnsaved());
+    // Read with the list's connection, the save then fails without it.
+    core::OpenDatabaseConnection();
+    p->Form_Activate();
+    GetParam().fill(p);
+    core::CloseDatabaseConnection();
+    p->cmdSave->click();
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_TRUE(boxes.shown[2].text.contains(QString("Procedure: ") + GetParam().saveProcedure));
     EXPECT_TRUE(p->isUnsaved()) << "a failed save keeps the mark";
 }
 

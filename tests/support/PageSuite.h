@@ -326,15 +326,34 @@ TEST_P(ORV_PAGE_CONVENTIONS, PrintedWithoutBeingShownItPrintsTheStoredAnswers)
 TEST_P(ORV_PAGE_CONVENTIONS, WithoutAConnectionLoadAndSaveAreReported)
 {
     errorReportsExpected = true;
+    const QString missing = tool->path() + "/missing.mdb";
     core::CloseDatabaseConnection();
-    core::ctx().DatabasePath = tool->path() + "/missing.mdb";
+    core::ctx().DatabasePath = missing;
     auto* p = forms::form<survey::SurveyPage>(GetParam().form);
     boxes.shown.clear();  // the connection's own report at load, if any
     p->Show();
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_TRUE(boxes.shown.back().text.contains(QString("Procedure: ") + GetParam().loadProcedure));
-    ASSERT_TRUE(GetParam().firstGrid(p)->typeText(GetParam().typed.col, GetParam().typed.row, "5"));
+    const Cell c = GetParam().typed;
+    ASSERT_TRUE(GetParam().firstGrid(p)->typeText(c.col, c.row, "5"));
+    // A page that could not read its answers saves nothing over them.
+    boxes.shown.clear();
+    boxes.answer(msg::IdOk);
     p->cmdSave->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("The answers stored for this page could not all be read"));
+    EXPECT_TRUE(p->isUnsaved());
+
+    // Read once more with the survey there, its save then fails without it.
+    core::ctx().DatabasePath = dbPath;
+    core::OpenDatabaseConnection();
+    p->Form_Activate();
+    ASSERT_TRUE(GetParam().firstGrid(p)->typeText(c.col, c.row, "5"));
+    core::CloseDatabaseConnection();
+    core::ctx().DatabasePath = missing;
+    boxes.shown.clear();
+    p->cmdSave->click();
+    ASSERT_FALSE(boxes.shown.empty());
     EXPECT_TRUE(boxes.shown.back().text.contains(QString("Procedure: ") + GetParam().saveProcedure));
     EXPECT_TRUE(p->isUnsaved());
 }

@@ -394,6 +394,45 @@ TEST_P(ORV_PAGE_TABLE, AProcessKilledWhileSavingLeavesOldOrNewRowsNeverAMix)
     EXPECT_GT(saves, 0) << "no kill fell after a finished save, so none could fall inside one";
 }
 
+TEST_P(ORV_PAGE_TABLE, ASaveOverRowsAnotherProgramChangedSinceAsksFirst)
+{
+    const auto& tc = GetParam();
+    auto* f = showPage();
+    auto* g = tc.grid(f);
+    typeAll(g);
+    page(f)->cmdSave->click();
+    const Codes first = tc.codes(tc.open.front());
+
+    // Another program saves the table for another site: this page's rows
+    // are as its save left them, and the next save asks nothing.
+    insertRow(first, 500, College + 1, Campus + 1);
+    typeAll(g, 2);
+    page(f)->cmdSave->click();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(stored().at(first), 2.0);
+
+    // Another program changes one of this page's rows.
+    testsupport::execute(dbPath,
+                         QString("update %1 set Quantity = 999 where rowid = (select rowid from %1 where "
+                                 "CollegeEmisNumber = ? and CampusEmisNumber = ? and SurveyYear = 2013 limit 1)")
+                             .arg(tc.table),
+                         {College, Campus});
+    const auto theirs = stored();
+    typeAll(g, 3);
+    boxes.answer(msg::IdNo);
+    page(f)->cmdSave->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Another user has saved answers on this page since you opened it."));
+    EXPECT_EQ(stored(), theirs) << "No stores nothing";
+    EXPECT_TRUE(page(f)->isUnsaved());
+
+    boxes.answer(msg::IdYes);
+    page(f)->cmdSave->click();
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_FALSE(page(f)->isUnsaved());
+    EXPECT_EQ(stored().at(first), 3.0);
+}
+
 TEST_P(ORV_PAGE_TABLE, RowsOfOtherSitesAndYearsAreNeverTouched)
 {
     const auto& tc = GetParam();

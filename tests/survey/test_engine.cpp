@@ -278,12 +278,15 @@ TEST_F(EngineTest, APagePrintedUnseenLeavesTheShownOneAsItIsAndIsDropped)
     EXPECT_FALSE(survey::printUnseen("frmNoSuchPage"));
 }
 
-TEST_F(EngineTest, UnseenErrorsReachTheCallerAndNothingHalfDrawnIsPrinted)
+TEST_F(EngineTest, AnUnseenPageReportsItsOwnLoadErrorAndPrintsNothingHalfLoaded)
 {
+    errorReportsExpected = true;
     testsupport::execute(dbPath, "drop table tbl_TestCounts");
-    EXPECT_THROW(survey::printUnseen("frmTestPage"), platform::Error);
-    EXPECT_TRUE(boxes.shown.empty()) << "the caller reports, not the page";
-    EXPECT_TRUE(printed->jobs.empty());
+    EXPECT_TRUE(survey::printUnseen("frmTestPage"));
+    ASSERT_EQ(boxes.shown.size(), 1u) << "the page reports, as when it is opened";
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmTestPage"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: Load Routine"));
+    EXPECT_TRUE(printed->jobs.empty()) << "a page that could not load prints no sheet";
     EXPECT_FALSE(loaded("frmTestPage"));
 }
 
@@ -313,9 +316,10 @@ TEST_F(StaffEngineTest, EverySaveIsUnderTheKeyTheCaptionShows)
     ASSERT_EQ(lines("8001015009087").size(), 1u);
     EXPECT_EQ(field(lines("8001015009087")[0], "Hours").toInt(), 0) << "an empty count is stored as 0";
 
-    // Another staff member: the page starts from its design state.
+    // Another staff member: the page starts from its design state and is
+    // activated for the new key, as the personnel list shows it.
     p->setEducatorId("O'Neil P123");
-    p->Show();
+    p->Form_Activate();
     EXPECT_EQ(p->lines->GetText(1, 1), "");
     EXPECT_TRUE(p->windowTitle().endsWith("ID number: O'Neil P123"));
     ASSERT_TRUE(p->lines->typeText(1, 1, "Safety"));

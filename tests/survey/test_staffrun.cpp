@@ -136,14 +136,23 @@ TEST_F(StaffRunTest, AWindowOpenOnTheScreenIsLeftAsItIs)
     EXPECT_EQ(sheets().at(0), (QStringList{" Staff: P9", "5"}));
 }
 
-TEST_F(StaffRunTest, AWindowTheBuildLacksIsPassedOverAndErrorsReachTheCaller)
+TEST_F(StaffRunTest, AWindowTheBuildLacksIsPassedOverAndAPageThatCannotLoadReportsAndDrawsNothing)
 {
+    errorReportsExpected = true;
     survey::StaffSurveyRun run;
     EXPECT_FALSE(run.print("frmNoSuchStaffPage", "A1"));
     EXPECT_FALSE(run.print("frmNoSuchStaffPage", "B2"));
     testsupport::execute(dbPath, "drop table tbl_RunCounts");
-    EXPECT_THROW(run.print("frmRunStaff", "A1"), platform::Error);
-    EXPECT_TRUE(boxes.shown.empty()) << "the caller reports, not the page";
+    {
+        print::Job job(print::Portrait);
+        EXPECT_TRUE(run.print("frmRunStaff", "A1"));
+        print::printer().Print(" after");
+        job.EndDoc();
+    }
+    ASSERT_EQ(boxes.shown.size(), 1u) << "the page reports, as when it is opened";
+    EXPECT_TRUE(boxes.shown[0].text.contains("Location: frmRunStaff"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("Procedure: GetPage Routine"));
+    EXPECT_EQ(sheets().at(0), QStringList{" after"}) << "nothing of the page that could not load is drawn";
 }
 
 } // namespace

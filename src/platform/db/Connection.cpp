@@ -2,6 +2,7 @@
 
 #include "platform/db/ConnectionImpl.h"
 #include "platform/db/KeyCache.h"
+#include "platform/Numbers.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -16,6 +17,7 @@ namespace db {
 namespace {
 
 std::atomic<int> busyMilliseconds{Connection::DefaultBusyTimeout};
+std::atomic<std::uint64_t> opens{0};
 
 [[noreturn]] void raise(const QString& description, long number) { throw DbError(description, number); }
 
@@ -132,22 +134,12 @@ void Connection::Impl::bind(sqlite3_stmt* s, const Params& params, int& next) co
             raise(QStringLiteral("Too few values for the placeholders of the statement."), ErrorNumber::Parameters);
         const QVariant& v = params[next];
         int rc = SQLITE_OK;
-        switch (v.isNull() ? QMetaType::UnknownType : v.typeId()) {
+        const int type = v.isNull() ? QMetaType::UnknownType : v.typeId();
+        switch (platform::isWholeNumberType(type) ? QMetaType::LongLong : type) {
         case QMetaType::UnknownType:
             rc = sqlite3_bind_null(s, i);
             break;
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Long:
-        case QMetaType::ULong:
         case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Char:
-        case QMetaType::SChar:
-        case QMetaType::UChar:
             rc = sqlite3_bind_int64(s, i, v.toLongLong());
             break;
         case QMetaType::Double:
@@ -248,6 +240,7 @@ void Connection::open(const QString& path, const QString& password, bool derived
         throw;
     }
     d->handle = h;
+    d->serial = ++opens;
 }
 
 void Connection::Create(const QString& path, const QString& password)
@@ -280,6 +273,7 @@ void Connection::Create(const QString& path, const QString& password)
         throw;
     }
     d->handle = h;
+    d->serial = ++opens;
 }
 
 void Connection::Close()
@@ -287,11 +281,22 @@ void Connection::Close()
     d->cache.clear();  // every statement goes before its connection
     closeHandle(d->handle);
     d->depth = 0;
+    d->serial = 0;
 }
 
 bool Connection::isOpen() const { return d->handle != nullptr; }
 
 const QString& Connection::path() const { return d->path; }
+
+std::uint64_t Connection::serial() const { return d->serial; }
+
+std::int64_t Connection::dataVersion()
+{
+    std::int64_t version = 0;
+    d->run(QStringLiteral("PRAGMA data_version"), {}, [](sqlite3_stmt*) {},
+           [&](sqlite3_stmt* s) { version = sqlite3_column_int64(s, 0); });
+    return version;
+}
 
 void Connection::Execute(const QString& sql, const Params& params)
 {

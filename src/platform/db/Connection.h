@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <cstdint>
 #include <memory>
 
 namespace db {
@@ -42,6 +43,15 @@ public:
     void Close();
     bool isOpen() const;
     const QString& path() const;
+    // A number no other open of this process has had: tells one connection
+    // from a later one, wherever it lives.
+    std::uint64_t serial() const;
+    // The engine's count of changes other connections have committed to the
+    // file (PRAGMA data_version): unchanged between two calls on this
+    // connection when nobody else has committed anything; this connection's
+    // own commits leave it as it is. Inside a transaction that holds the
+    // write lock it counts every commit before it.
+    std::int64_t dataVersion();
 
     // Runs a DELETE, INSERT or UPDATE (or any statement without rows). A text
     // of several statements runs them in order, the values bound in turn.

@@ -30,6 +30,7 @@ struct PreparedText {
 struct Connection::Impl {
     sqlite3* handle = nullptr;
     QString path;
+    std::uint64_t serial = 0;  // of the open that made handle
     int depth = 0;  // open transaction levels: 1 the transaction, more savepoints
 
     // Prepared texts by their SQL as the caller wrote it; the oldest goes
