@@ -240,7 +240,7 @@ void frmPage12_1::placeOn(int row, const Qualification& q)
 
 bool frmPage12_1::listedLine(const QVariantMap& record)
 {
-    const QVariant id = survey::GridTable::field(record, QStringLiteral("NQFID"));
+    const QVariant id = survey::recordField(record, QStringLiteral("NQFID"));
     if (id.isNull() || platform::leadingNumber(id.toString()) == 0)
         return false;
     const double nqfId = platform::leadingNumber(id.toString());

@@ -24,13 +24,7 @@ const QStringList& lineKeys()
 }
 
 // The subject code of a stored line as read, its column named in any case.
-QString codeOf(const QVariantMap& record)
-{
-    for (auto it = record.begin(); it != record.end(); ++it)
-        if (it.key().compare(CodeField, Qt::CaseInsensitive) == 0)
-            return it.value().toString();
-    return {};
-}
+QString codeOf(const QVariantMap& record) { return survey::recordField(record, CodeField).toString(); }
 
 // Leaves no option of the group chosen (an exclusive group keeps one
 // checked, so it lets go of that for a moment).

@@ -43,19 +43,22 @@ QString textOf(const db::Recordset& rs, const char* field)
     return v.isNull() ? QString() : v.toString();
 }
 
-// The staff tables whose rows of the survey year follow a changed ID, in
-// the order they are changed; tbl_staffdetail, whose every row of the key
-// follows, comes fifth.
-const char* const YearTablesBefore[] = {"tbl_lecturercontactmonth", "tbl_lecturerqualificationsubject",
-                                        "tbl_lecturerteachingfields", "tbl_lecturerteachingsubject"};
-const char* const YearTablesAfter[] = {"tbl_staffqualificationtype", "tbl_stafftraining"};
-
-// The staff tables whose rows the staff pages show for a site and year,
-// by the rows they read: the site's own, or the staff member's rows of the
-// year whatever site stored them (the checklists and the teaching fields).
-const char* const SiteYearTables[] = {"tbl_stafftraining", "tbl_lecturercontactmonth",
-                                      "tbl_lecturerqualificationsubject", "tbl_lecturerteachingsubject"};
-const char* const StaffYearTables[] = {"tbl_staffqualificationtype", "tbl_lecturerteachingfields"};
+// The staff tables keyed by the ID and the survey year, in the order a
+// changed ID reaches their rows of the year (tbl_staffdetail, whose every
+// row of the key follows, comes between the first four and the last two),
+// and the rows the staff pages show of them for a site and year: the
+// site's own, or the staff member's rows of the year whatever site stored
+// them (the checklists and the teaching fields).
+struct YearTable {
+    const char* name;
+    bool beforeDetail;
+    bool bySite;
+};
+const YearTable YearTables[] = {
+    {"tbl_lecturercontactmonth", true, true},    {"tbl_lecturerqualificationsubject", true, true},
+    {"tbl_lecturerteachingfields", true, false}, {"tbl_lecturerteachingsubject", true, true},
+    {"tbl_staffqualificationtype", false, false}, {"tbl_stafftraining", false, true},
+};
 
 // A staff member's row at the site being captured.
 survey::RecordMapping staffAtSite()
@@ -77,11 +80,10 @@ bool holdsAnswers(db::Connection& c, const survey::Keys& site, const QString& ke
     const survey::Keys k = site.with(survey::StaffColumn, key);
     if (anyRow(c, StaffDetail, k, {survey::CollegeColumn, survey::StaffColumn}))
         return true;
-    for (const char* table : SiteYearTables)
-        if (anyRow(c, QLatin1String(table), k, survey::siteColumns(true) << survey::StaffColumn))
-            return true;
-    for (const char* table : StaffYearTables)
-        if (anyRow(c, QLatin1String(table), k, {survey::YearColumn, survey::StaffColumn}))
+    for (const YearTable& t : YearTables)
+        if (anyRow(c, QLatin1String(t.name), k,
+                   t.bySite ? survey::siteColumns(true) << survey::StaffColumn
+                            : QStringList{survey::YearColumn, survey::StaffColumn}))
             return true;
     return false;
 }
@@ -343,12 +345,14 @@ void frmSelectEducator::cmdUpdateID_Click()
             }
             const QVariant year = int(site.site().year);
             const QString byYear = QStringLiteral("UPDATE %1 SET IDnumber = ? WHERE IDnumber = ? AND SurveyYear = ?");
-            for (const char* table : YearTablesBefore)
-                c.Execute(byYear.arg(QLatin1String(table)), {key, old, year});
-            c.Execute(QStringLiteral("UPDATE tbl_staffdetail SET IDnumber = ?, SurveyYear = ? WHERE IDnumber = ?"),
-                      {key, year, old});
-            for (const char* table : YearTablesAfter)
-                c.Execute(byYear.arg(QLatin1String(table)), {key, old, year});
+            for (const bool before : {true, false}) {
+                for (const YearTable& table : YearTables)
+                    if (table.beforeDetail == before)
+                        c.Execute(byYear.arg(QLatin1String(table.name)), {key, old, year});
+                if (before)
+                    c.Execute(QStringLiteral("UPDATE tbl_staffdetail SET IDnumber = ?, SurveyYear = ? WHERE IDnumber = ?"),
+                              {key, year, old});
+            }
             t.Commit();
         });
     }
@@ -397,7 +401,7 @@ void frmSelectEducator::printStaffMember(survey::StaffSurveyRun& run, const QStr
 void frmSelectEducator::PrintFullStaffSurvey()
 {
     // What the staff pages have no room for is said once, after the run.
-    survey::PrintRun run;
+    survey::PrintRun printRun;
     survey::trapErrors(formName(), PrintRoutine, [this] {
         print::PrinterDialog::ShowPrinter(this);
         if (chAll->isChecked()) {
@@ -424,7 +428,7 @@ void frmSelectEducator::PrintFullStaffSurvey()
     });
     clearSelection();
     chAll->setChecked(false);
-    run.tell();
+    printRun.tell();
 }
 
 void frmSelectEducator::leaveFor(const QString& target)

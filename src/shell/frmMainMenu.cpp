@@ -6,6 +6,7 @@
 #include "core/CommonWidgets.h"
 #include "survey/PrintUnseen.h"
 #include "survey/Questionnaire.h"
+#include "survey/SurveyPage.h"
 #include "core/modExtendedMsgBox.h"
 #include "core/modGeneral.h"
 
@@ -491,7 +492,7 @@ void frmMainMenu::PrintCampusSurvey()
 {
     // What the pages have no room for is said once, after the run.
     survey::PrintRun run;
-    try {
+    survey::trapErrors(formName(), QStringLiteral("Print Routine"), [this] {
         print::PrinterDialog::ShowPrinter(this);
         auto& c = core::ctx();
         c.CampusEmis = core::numberOfText(txtCamEmis->text());
@@ -502,11 +503,7 @@ void frmMainMenu::PrintCampusSurvey()
         // run goes on with the next one.
         for (const QString& page : survey::questionnaire::campusPrint())
             survey::printUnseen(page);
-    } catch (const platform::Error& e) {
-        core::ShowErrorReport(formName(), e.description(), QStringLiteral("Print Routine"), double(e.number()));
-    } catch (const std::exception& e) {
-        core::ShowErrorReport(formName(), QString::fromLocal8Bit(e.what()), QStringLiteral("Print Routine"), 0);
-    }
+    });
     run.tell();
 }
 

@@ -197,21 +197,13 @@ GridTable& GridTable::packedShows(Shows shows, Unshown said)
     return *this;
 }
 
-QVariant GridTable::field(const QVariantMap& record, const QString& column)
-{
-    for (auto it = record.begin(); it != record.end(); ++it)
-        if (it.key().compare(column, Qt::CaseInsensitive) == 0)
-            return it.value();
-    return QVariant();
-}
-
 bool GridTable::keepsAside(const QString& column, const QVariant& value) const
 {
     if (value.isNull())
         return false;
     const QString wanted = codeText(value);
     for (const QVariantMap& record : *aside_) {
-        const QVariant held = field(record, column);
+        const QVariant held = recordField(record, column);
         if (!held.isNull() && codeText(held) == wanted)
             return true;
     }
@@ -331,7 +323,7 @@ void GridTable::loadPacked(const std::vector<QVariantMap>& records) const
             ++unshown;
         } else if (next < p.rows.size()) {
             for (const auto& [col, vc] : p.columns)
-                p.grid->SetText(col, p.rows[next], field(record, vc.name));
+                p.grid->SetText(col, p.rows[next], recordField(record, vc.name));
             ++next;
         } else {
             aside_->push_back(record);
@@ -464,7 +456,7 @@ void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) c
     for (const QVariantMap& record : *aside_) {
         db::Params values;
         for (const QString& name : names)
-            values << field(record, name);
+            values << recordField(record, name);
         insert(c, sql, values, inserted);
         stored_->wroteRow(layout, values);
     }

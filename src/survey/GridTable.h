@@ -161,14 +161,9 @@ public:
     // are: numbers by value, texts without case; a null never matches),
     // for a page's check that a value is not entered twice.
     bool keepsAside(const QString& column, const QVariant& value) const;
-    // A field of a record by its column name, in any case; null if absent.
-    static QVariant field(const QVariantMap& record, const QString& column);
     // Forgets what the last load kept aside and read: the grids are back to
     // design.
     void reset() const;
-    // The rows the last load read (and the last save wrote), for the save's
-    // check that nobody has changed them since.
-    const std::shared_ptr<StoredRows>& storedRows() const { return stored_; }
 
     // For the crash tests: called after each insert of a save with the
     // number of rows inserted so far. Empty in normal use.

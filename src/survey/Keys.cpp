@@ -110,4 +110,12 @@ std::pair<QString, db::Params> insertOf(const QString& table, const QVariantMap&
     return {insertStatement(table, record.keys()), values};
 }
 
+QVariant recordField(const QVariantMap& record, const QString& column)
+{
+    for (auto it = record.begin(); it != record.end(); ++it)
+        if (it.key().compare(column, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return {};
+}
+
 } // namespace survey

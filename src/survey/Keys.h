@@ -65,5 +65,7 @@ QStringList siteColumns(bool withYear = true);
 QString insertStatement(const QString& table, const QStringList& columns);
 // The insert that writes a record again as it was read, and its values.
 std::pair<QString, db::Params> insertOf(const QString& table, const QVariantMap& record);
+// A field of a record as read, by its column name in any case; null if absent.
+QVariant recordField(const QVariantMap& record, const QString& column);
 
 } // namespace survey

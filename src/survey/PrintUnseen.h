@@ -93,8 +93,6 @@ public:
     // The page printing now, as the run's message names it ("3.19",
     // "Staff member 7001015009087, 4.1 - 4.24").
     static void printing(const QString& who);
-    // Each page, staff member and what was left off its sheet, one a line.
-    const QStringList& leftOff() const { return leftOff_; }
     // Says what was left off the sheets, in one message; nothing when
     // every stored entry was printed.
     void tell() const;
@@ -103,6 +101,7 @@ private:
     friend void tellNotShown(const QString&, const QString&);
     PrintRun* previous_;
     QString who_;
+    // Each page, staff member and what was left off its sheet, one a line.
     QStringList leftOff_;
 };
 

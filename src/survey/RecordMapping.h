@@ -74,9 +74,6 @@ public:
     void clear() const;
 
     const QString& table() const { return table_; }
-    // The row the last load read (or the last statement wrote), for the
-    // save's check that nobody has changed it since.
-    const std::shared_ptr<StoredRows>& storedRows() const { return stored_; }
 
 private:
     struct Field {

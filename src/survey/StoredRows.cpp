@@ -1,6 +1,7 @@
 #include "survey/StoredRows.h"
 
 #include "platform/Numbers.h"
+#include "survey/Keys.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -135,14 +136,6 @@ std::uint64_t valuePrint(const QVariant& v)
     }
 }
 
-QVariant fieldOf(const QVariantMap& record, const QString& name)
-{
-    for (auto it = record.begin(); it != record.end(); ++it)
-        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-            return it.value();
-    return {};
-}
-
 // One row's print from its values in column order, value(i) giving the
 // i-th of n.
 template <class ValueAt>
@@ -157,8 +150,6 @@ std::uint64_t rowPrint(std::size_t n, ValueAt value)
 thread_local PageReads* reporting = nullptr;
 
 } // namespace
-
-
 
 void StoredRows::add(Prints& into, std::uint64_t print) const
 {
@@ -216,7 +207,7 @@ void StoredRows::alsoRead(const db::Recordset& rs)
 
 std::uint64_t StoredRows::printOf(const QVariantMap& record) const
 {
-    return rowPrint(std::size_t(columns_.size()), [&](std::size_t i) { return fieldOf(record, columns_[qsizetype(i)]); });
+    return rowPrint(std::size_t(columns_.size()), [&](std::size_t i) { return recordField(record, columns_[qsizetype(i)]); });
 }
 
 void StoredRows::readRow(const QVariantMap& record) { add(rows_, printOf(record)); }

@@ -14,6 +14,13 @@
 
 namespace survey {
 
+QString errorDescription(const std::exception& e)
+{
+    if (const auto* error = dynamic_cast<const platform::Error*>(&e))
+        return error->description();
+    return QString::fromLocal8Bit(e.what());
+}
+
 SurveyPage::SurveyPage(PageSpec declared, QWidget* parent)
     : forms::Form(declared.name, parent), spec_(std::move(declared)),
       next_{questionnaire::next(spec_.name)}, previous_{questionnaire::previous(spec_.name)},
@@ -70,7 +77,7 @@ void SurveyPage::Form_Load()
         core::OpenDatabaseConnection();
 }
 
-void SurveyPage::activationSteps(bool& loaded)
+void SurveyPage::activationSteps()
 {
     if (spec_.connection == OpensConnection::AtActivation)
         core::OpenDatabaseConnection();
@@ -80,16 +87,13 @@ void SurveyPage::activationSteps(bool& loaded)
     }
     try {
         GetPage();
-    } catch (const platform::Error& e) {
-        loadError_ = e.description();
-        throw;
     } catch (const std::exception& e) {
-        loadError_ = QString::fromLocal8Bit(e.what());
+        loadError_ = errorDescription(e);
         throw;
     }
     // The answers are on screen: a total that fails from here on is
     // reported and leaves them savable.
-    loaded = true;
+    loaded_ = true;
     fillControlTotals();
 }
 
@@ -112,21 +116,17 @@ bool SurveyPage::activate()
     shown_ = now;
     loaded_ = false;
     loadError_.clear();
-    bool loaded = false;
     PageReads::Reporting reporting(reads_);
     if (spec_.plainLoadErrors) {
         try {
-            activationSteps(loaded);
-        } catch (const platform::Error& e) {
-            msg::PlainMsgBox(e.description());
+            activationSteps();
         } catch (const std::exception& e) {
-            msg::PlainMsgBox(QString::fromLocal8Bit(e.what()));
+            msg::PlainMsgBox(errorDescription(e));
         }
     } else {
-        trap(spec_.loadProcedure, [&] { activationSteps(loaded); });
+        trap(spec_.loadProcedure, [this] { activationSteps(); });
     }
-    loaded_ = loaded;
-    return loaded;
+    return loaded_;
 }
 
 void SurveyPage::Form_Activate()
@@ -240,10 +240,9 @@ bool trapErrors(const QString& location, const QString& procedure, const std::fu
     try {
         body();
         return true;
-    } catch (const platform::Error& e) {
-        core::ShowErrorReport(location, e.description(), procedure, double(e.number()));
     } catch (const std::exception& e) {
-        core::ShowErrorReport(location, QString::fromLocal8Bit(e.what()), procedure, 0);
+        const auto* error = dynamic_cast<const platform::Error*>(&e);
+        core::ShowErrorReport(location, errorDescription(e), procedure, error ? double(error->number()) : 0);
     }
     return false;
 }

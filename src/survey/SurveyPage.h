@@ -267,7 +267,7 @@ private:
     // The activation's steps with the page's own error handling; whether
     // the load went through.
     bool activate();
-    void activationSteps(bool& loaded);
+    void activationSteps();
     // SavePage in the save's transaction, over what the page read; false
     // when the user chose to keep what another program saved.
     bool saveOverWhatWasRead();
@@ -302,6 +302,10 @@ void headingFont(double x, double y);
 // For steps that would open a connection of their own at every call, such
 // as a search run at each key, where a new one costs more than the search.
 db::Connection& openConnection();
+
+// What an error says: a platform or database error's description, else the
+// text of the exception.
+QString errorDescription(const std::exception& e);
 
 // Runs body; a platform or database error is reported with the window's
 // name as the location, the error's description, the procedure text and its

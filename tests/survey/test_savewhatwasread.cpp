@@ -198,7 +198,6 @@ protected:
         // A locked file fails a statement after a short wait, not five seconds.
         db::Connection::setBusyTimeout(100);
         SiteTest::SetUp();
-        // Every box a test raises is one it expects.
     }
     void TearDown() override
     {

@@ -84,7 +84,6 @@ public:
     // manager, so Qt cannot withhold the move itself; a window manager that
     // will not let the window go back keeps it where it puts it.
     void setMovable(bool on);
-    bool movable() const { return movable_; }
 
 protected:
     bool event(QEvent* e) override;

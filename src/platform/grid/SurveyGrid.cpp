@@ -350,23 +350,25 @@ int SurveyGrid::pasteText(int col, int row, const QString& text)
     // hidden row or column, would go without a trace.
     const auto [c0, r0] = model_->anchor(col, row);
     std::set<std::pair<int, int>> taken;
+    const Part* invalid = nullptr;  // the first part its cell does not take
     for (const Part& p : parts) {
-        const bool fits = model_->inside(p.col, p.row) && !isColumnHidden(p.col - 1)
-                          && !QTableView::isRowHidden(p.row - 1) && taken.insert(model_->anchor(p.col, p.row)).second
-                          && model_->checkEdit(p.col, p.row, p.text) != GridModel::Edit::Refused;
-        if (!fits) {
+        const bool open = model_->inside(p.col, p.row) && !isColumnHidden(p.col - 1)
+                          && !QTableView::isRowHidden(p.row - 1) && taken.insert(model_->anchor(p.col, p.row)).second;
+        const GridModel::Edit edit = open ? model_->checkEdit(p.col, p.row, p.text) : GridModel::Edit::Refused;
+        if (edit == GridModel::Edit::Refused) {
             refused(c0, r0, text,
                     QStringLiteral("Nothing was pasted: the %1 copied cells do not fit the open cells here.")
                         .arg(parts.size()));
             return 0;
         }
+        if (edit == GridModel::Edit::Invalid && !invalid)
+            invalid = &p;
     }
-    for (const Part& p : parts)
-        if (model_->checkEdit(p.col, p.row, p.text) == GridModel::Edit::Invalid) {
-            const auto [c, r] = model_->anchor(p.col, p.row);
-            refused(c, r, p.text);
-            return 0;
-        }
+    if (invalid) {
+        const auto [c, r] = model_->anchor(invalid->col, invalid->row);
+        refused(c, r, invalid->text);
+        return 0;
+    }
     for (const Part& p : parts)
         typeText(p.col, p.row, p.text);
     return int(parts.size());

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolTip>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace grid;
@@ -198,17 +199,29 @@ TEST_P(LongPaste, APasteThatFitsIsTaken)
 INSTANTIATE_TEST_SUITE_P(Grid, LongPaste, ::testing::ValuesIn(kPasteWays),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// One text cell of a given length, shown with the cursor on it.
+class GridEditorLength : public ::testing::Test {
+protected:
+    void show(int maxLength, const QString& stored = {})
+    {
+        grid = std::make_unique<SurveyGrid>(GridLayoutBuilder(1, 1).textCell({1, 1, 1, 1}, maxLength).build());
+        grid->resize(200, 60);
+        grid->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+        if (!stored.isEmpty())
+            grid->SetText(1, 1, stored);
+        grid->setFocus();
+        grid->SetActiveCell(1, 1);
+    }
+    std::unique_ptr<SurveyGrid> grid;
+};
+
 // A stored text longer than its cell takes (written by code, or by another
 // tool into the file) is not cut when its editor opens and closes again.
-TEST(GridEditorLength, AStoredTextLongerThanTheCellIsNeverCutByItsEditor)
+TEST_F(GridEditorLength, AStoredTextLongerThanTheCellIsNeverCutByItsEditor)
 {
-    SurveyGrid grid(GridLayoutBuilder(1, 1).textCell({1, 1, 1, 1}, 5).build());
-    grid.resize(200, 60);
-    grid.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-    grid.SetText(1, 1, "abcdefgh");
-    grid.setFocus();
-    grid.SetActiveCell(1, 1);
+    ASSERT_NO_FATAL_FAILURE(show(5, "abcdefgh"));
+    SurveyGrid& grid = *this->grid;
     QSignalSpy changes(&grid, &SurveyGrid::Change);
     QSignalSpy refusals(&grid, &SurveyGrid::InputRefused);
     QTest::keyClick(&grid, Qt::Key_F2);
@@ -224,14 +237,10 @@ TEST(GridEditorLength, AStoredTextLongerThanTheCellIsNeverCutByItsEditor)
 }
 
 // A key typed past the cell's length is not taken, and the limits are told.
-TEST(GridEditorLength, AKeyPastTheLengthIsToldAndTheTextKept)
+TEST_F(GridEditorLength, AKeyPastTheLengthIsToldAndTheTextKept)
 {
-    SurveyGrid grid(GridLayoutBuilder(1, 1).textCell({1, 1, 1, 1}, 3).build());
-    grid.resize(200, 60);
-    grid.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-    grid.setFocus();
-    grid.SetActiveCell(1, 1);
+    ASSERT_NO_FATAL_FAILURE(show(3));
+    SurveyGrid& grid = *this->grid;
     QSignalSpy refusals(&grid, &SurveyGrid::InputRefused);
     testsupport::typeKeys(grid, "abcd");
     QLineEdit* editor = testsupport::openEditor(grid);
