@@ -146,7 +146,9 @@ frmHostels::frmHostels()
 
     // A hostel: its answers in the detail grid and 1.17.1, its street as
     // "number name", its survey year written when it is first stored.
+    // A stored hostel is replaced only when it is the one shown, as loaded.
     hostel_.insertAlso({survey::YearColumn})
+        .shownAs([](const survey::Keys& k) { return QStringLiteral("the hostel ") + k.value(HostelName).toString(); })
         .field(QStringLiteral("Num_Of_Hostels"), gridNumHostels, 3, 1)
         .field(HostelName, gridGeneralInfo, 4, Name)
         .field(QStringLiteral("Physical_Building"), gridGeneralInfo, 4, Building)

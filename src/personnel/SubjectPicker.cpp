@@ -276,7 +276,7 @@ void SubjectLines::save(db::Connection& c, const survey::Keys& keys) const
             c.Execute(sql, values);
             stored_->wroteRow(record);
         }
-    stored_->endWrite();
+    stored_->endWrite(c);
 }
 
 void SubjectLines::reset()

@@ -198,7 +198,14 @@ frmEducatorData::frmEducatorData()
                  .question = QStringLiteral("You have not yet saved your data changes.\nAre you sure you want to "
                                             "continue without saving?")});
 
-    detail_.loadBy({survey::StaffColumn}).loadPreferring({survey::CollegeColumn, survey::CampusColumn});
+    // A stored row of this college is replaced only when it is the one
+    // shown, as loaded (not when the page was opened for a new staff member).
+    detail_.loadBy({survey::StaffColumn})
+        .loadPreferring({survey::CollegeColumn, survey::CampusColumn})
+        .shownAs([](const survey::Keys& k) {
+            return QStringLiteral("staff member ") + k.value(survey::StaffColumn).toString() +
+                   QStringLiteral(" at this college");
+        });
     for (const DetailAnswer& a : DetailAnswers) {
         detail_.field(QLatin1String(a.column), gridgeneral, a.col, a.row, a.kind);
         if (a.col == CitizenCol && a.row == CitizenRow)

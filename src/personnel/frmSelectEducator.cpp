@@ -1,5 +1,6 @@
 #include "personnel/frmSelectEducator.h"
 
+#include "personnel/StaffIds.h"
 #include "personnel/frmEducatorData.h"
 #include "platform/db/Connection.h"
 #include "platform/messages/MessageBox.h"
@@ -43,49 +44,10 @@ QString textOf(const db::Recordset& rs, const char* field)
     return v.isNull() ? QString() : v.toString();
 }
 
-// The staff tables keyed by the ID and the survey year, in the order a
-// changed ID reaches their rows of the year (tbl_staffdetail, whose every
-// row of the key follows, comes between the first four and the last two),
-// and the rows the staff pages show of them for a site and year: the
-// site's own, or the staff member's rows of the year whatever site stored
-// them (the checklists and the teaching fields).
-struct YearTable {
-    const char* name;
-    bool beforeDetail;
-    bool bySite;
-};
-const YearTable YearTables[] = {
-    {"tbl_lecturercontactmonth", true, true},    {"tbl_lecturerqualificationsubject", true, true},
-    {"tbl_lecturerteachingfields", true, false}, {"tbl_lecturerteachingsubject", true, true},
-    {"tbl_staffqualificationtype", false, false}, {"tbl_stafftraining", false, true},
-};
-
 // A staff member's row at the site being captured.
 survey::RecordMapping staffAtSite()
 {
     return survey::RecordMapping(StaffDetail, survey::siteColumns(false) << survey::StaffColumn);
-}
-
-bool anyRow(db::Connection& c, const QString& table, const survey::Keys& keys, const QStringList& columns)
-{
-    return survey::RecordMapping(table, columns).exists(c, keys);
-}
-
-// Whether a key already holds answers that the staff pages of this site and
-// year would show: a personal-data row of this college (the row its save
-// names), or a row of any staff table that the pages read for the site and
-// year. A staff member given that key would take those answers as their own.
-bool holdsAnswers(db::Connection& c, const survey::Keys& site, const QString& key)
-{
-    const survey::Keys k = site.with(survey::StaffColumn, key);
-    if (anyRow(c, StaffDetail, k, {survey::CollegeColumn, survey::StaffColumn}))
-        return true;
-    for (const YearTable& t : YearTables)
-        if (anyRow(c, QLatin1String(t.name), k,
-                   t.bySite ? survey::siteColumns(true) << survey::StaffColumn
-                            : QStringList{survey::YearColumn, survey::StaffColumn}))
-            return true;
-    return false;
 }
 
 } // namespace
@@ -336,23 +298,15 @@ void frmSelectEducator::cmdUpdateID_Click()
                 outcome = Outcome::NotListed;
                 return;
             }
-            // Two staff members never come to share one ID: an ID under
-            // which the staff pages would show answers is someone else's.
-            // Correcting the case of one's own ID is no clash.
-            if (key.compare(old, Qt::CaseInsensitive) != 0 && holdsAnswers(c, site, key)) {
+            // Two staff members never come to share one ID, here or at any
+            // other site the change reaches. Correcting the case of one's
+            // own ID is no clash.
+            const int year = int(site.site().year);
+            if (staffids::wouldMerge(c, old, key, year)) {
                 outcome = Outcome::Taken;
                 return;
             }
-            const QVariant year = int(site.site().year);
-            const QString byYear = QStringLiteral("UPDATE %1 SET IDnumber = ? WHERE IDnumber = ? AND SurveyYear = ?");
-            for (const bool before : {true, false}) {
-                for (const YearTable& table : YearTables)
-                    if (table.beforeDetail == before)
-                        c.Execute(byYear.arg(QLatin1String(table.name)), {key, old, year});
-                if (before)
-                    c.Execute(QStringLiteral("UPDATE tbl_staffdetail SET IDnumber = ?, SurveyYear = ? WHERE IDnumber = ?"),
-                              {key, year, old});
-            }
+            staffids::rename(c, old, key, year);
             t.Commit();
         });
     }

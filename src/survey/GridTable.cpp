@@ -424,7 +424,7 @@ void GridTable::save(db::Connection& c, const Keys& keys) const
     }
     if (packed_)
         savePacked(c, keys, inserted);
-    stored_->endWrite();
+    stored_->endWrite(c);
 }
 
 void GridTable::savePacked(db::Connection& c, const Keys& keys, int& inserted) const

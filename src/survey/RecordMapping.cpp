@@ -66,8 +66,27 @@ RecordMapping& RecordMapping::insertAlso(const QStringList& keyColumns)
     return *this;
 }
 
+RecordMapping& RecordMapping::shownAs(std::function<QString(const Keys&)> describe)
+{
+    describe_ = std::move(describe);
+    settle();
+    return *this;
+}
+
+void RecordMapping::settle()
+{
+    // The row such a record replaces is the one of the key typed at the
+    // save: that one is compared there, not the one it read.
+    if (describe_ && typedKey_)
+        stored_->compareAtWriteOnly();
+}
+
 RecordMapping& RecordMapping::field(const QString& column, grid::SurveyGrid* g, int col, int row, Kind kind)
 {
+    if (keyColumns_.contains(column, Qt::CaseInsensitive)) {
+        typedKey_ = true;
+        settle();
+    }
     fields_.push_back({column, [=](const QVariant& v) { g->SetText(col, row, shown(v, kind)); },
                        [=] { return stored(g->GetText(col, row), kind); }, [=] { g->SetText(col, row, QVariant()); }});
     return *this;
@@ -158,7 +177,8 @@ void RecordMapping::startWrite(db::Connection& c, const Keys& keys) const
     stored_->startWrite(c, table_, sql, params, comparedColumns(), true);
 }
 
-void RecordMapping::wrote(const Keys& keys, const QStringList& written, const db::Params& values) const
+void RecordMapping::wrote(db::Connection& c, const Keys& keys, const QStringList& written,
+                          const db::Params& values) const
 {
     QStringList names = written;
     db::Params all = values;
@@ -168,7 +188,7 @@ void RecordMapping::wrote(const Keys& keys, const QStringList& written, const db
             all << keys.value(k);
         }
     stored_->wroteRow(stored_->layoutOf(names), all);
-    stored_->endWrite();
+    stored_->endWrite(c);
 }
 
 bool RecordMapping::exists(db::Connection& c, const Keys& keys) const
@@ -212,7 +232,7 @@ void RecordMapping::insert(db::Connection& c, const Keys& keys) const
     const db::Params values = writtenValues();
     startWrite(c, keys);
     c.Execute(insertStatement(table_, names), keys.params(fromKeys) + values);
-    wrote(keys, written, values);
+    wrote(c, keys, written, values);
 }
 
 void RecordMapping::update(db::Connection& c, const Keys& keys) const
@@ -220,6 +240,10 @@ void RecordMapping::update(db::Connection& c, const Keys& keys) const
     // Without the row the update would store nothing and say nothing.
     if (!exists(c, keys))
         throw db::DbError(QStringLiteral("No row of %1 holds this key: nothing was saved.").arg(table_), 3021);
+    if (describe_)
+        stored_->replacing(c, table_,
+                           QStringLiteral("SELECT * FROM %1 WHERE %2").arg(table_, keys.condition(keyColumns_)),
+                           keys.params(keyColumns_), comparedColumns(), true, describe_(keys));
     const QStringList written = writtenColumns();
     QStringList sets;
     for (const QString& name : written)
@@ -229,7 +253,7 @@ void RecordMapping::update(db::Connection& c, const Keys& keys) const
     c.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                   .arg(table_, sets.join(QStringLiteral(", ")), keys.condition(keyColumns_)),
               values + keys.params(keyColumns_));
-    wrote(keys, written, values);
+    wrote(c, keys, written, values);
 }
 
 bool RecordMapping::insertOrUpdate(db::Connection& c, const Keys& keys) const
@@ -250,7 +274,7 @@ void RecordMapping::remove(db::Connection& c, const Keys& keys) const
     // No row is left under the keys; one the load would find beside them
     // (under a narrower load condition) is no longer the one read.
     if (loadColumns_ == keyColumns_)
-        stored_->endWrite();
+        stored_->endWrite(c);
     else
         stored_->forget();
 }

@@ -43,8 +43,16 @@ public:
     RecordMapping& loadPreferring(const QStringList& keyColumns);
     // Key values that only an insert writes (the survey year of a new row).
     RecordMapping& insertAlso(const QStringList& keyColumns);
+    // An update replaces only the row this mapping loaded and shows, as it
+    // was loaded: a stored row of the key that was not loaded here (the key
+    // was typed, or it is another than the one loaded) or that has been
+    // saved over since raises NotShown, the record named by describe(keys)
+    // ("the hostel St Mary's"), so that the page asks before it is replaced.
+    RecordMapping& shownAs(std::function<QString(const Keys&)> describe);
 
-    // A column held in one cell.
+    // A column held in one cell. A key column held in a cell (a hostel's
+    // name) makes the key the one typed at a save: with shownAs, the row it
+    // replaces is compared there, not with the page's other reads.
     RecordMapping& field(const QString& column, grid::SurveyGrid* g, int col, int row, Kind kind = Kind::Text);
     // Loaded into its cell, never written (answers another window owns).
     RecordMapping& loadOnly(const QString& column, grid::SurveyGrid* g, int col, int row, Kind kind = Kind::Text);
@@ -91,13 +99,17 @@ private:
     // The row a statement leaves stored, from the key values and the
     // written ones (a written column counts over a key of the same name).
     void startWrite(db::Connection& c, const Keys& keys) const;
-    void wrote(const Keys& keys, const QStringList& written, const db::Params& values) const;
+    void wrote(db::Connection& c, const Keys& keys, const QStringList& written, const db::Params& values) const;
 
     QString table_;
     QStringList keyColumns_;
     QStringList loadColumns_;
     QStringList preferred_;
     QStringList insertAlso_;
+    std::function<QString(const Keys&)> describe_;
+    bool typedKey_ = false;  // a key column is held in a cell
+    // A record keyed by what the user types, and compared where it writes.
+    void settle();
     std::vector<Field> fields_;
     std::shared_ptr<StoredRows> stored_ = StoredRows::make();
 };

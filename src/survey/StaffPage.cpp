@@ -75,4 +75,38 @@ RecordMapping StaffPage::staffRecord(const QString& table, bool withYear) const
     return RecordMapping(table, siteColumns(withYear) << StaffColumn);
 }
 
+bool StaffPage::listedHere(db::Connection& c) const
+{
+    // As the personnel list shows its staff: by this college and campus.
+    return staffRecord(QStringLiteral("tbl_staffdetail"), false).exists(c, keys());
+}
+
+void StaffPage::beforeLoad()
+{
+    // Once seen listed, the page holds a listed staff member's answers for
+    // as long as it holds this key: a later activation (a dialog above it
+    // closing) does not make a removal since look like a new staff member.
+    if (!seenListed_)
+        seenListed_ = listedHere(core::SurveyConnection());
+}
+
+QString StaffPage::saveRefusal(db::Connection& c)
+{
+    if (!seenListed_ || listedHere(c))
+        return {};
+    return QStringLiteral("The staff member ") + educatorId_ +
+           QStringLiteral(" is no longer listed under this ID number at this campus: the personnel list has changed "
+                          "since this page was opened (the staff member was removed, or given another ID "
+                          "number). Nothing has been saved.\r\n\r\nOpen the staff member again from the personnel "
+                          "list, then enter your changes there.");
+}
+
+void StaffPage::savedInTransaction(db::Connection& c) { seenListed_ = seenListed_ || listedHere(c); }
+
+void StaffPage::resetToDesign()
+{
+    SurveyPage::resetToDesign();
+    seenListed_ = false;
+}
+
 } // namespace survey

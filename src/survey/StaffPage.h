@@ -56,8 +56,21 @@ protected:
     // survey year unless withYear is false).
     RecordMapping staffRecord(const QString& table, bool withYear = true) const;
 
+    // A staff member the page has seen listed at this site under its key
+    // and who no longer is (renamed or removed since, from the personnel
+    // list or by another program) is not stored again: the save is refused
+    // and says so. One never listed (a new staff member) is stored, and is
+    // listed from then on.
+    void beforeLoad() override;
+    QString saveRefusal(db::Connection& c) override;
+    void savedInTransaction(db::Connection& c) override;
+    void resetToDesign() override;
+
 private:
+    bool listedHere(db::Connection& c) const;
+
     QString educatorId_;
+    bool seenListed_ = false;
 };
 
 } // namespace survey

@@ -177,7 +177,7 @@ void StoredRows::startRead(db::Connection& c, const QString& table, const QStrin
     failed_ = true;
     // Counted before the rows are read: a commit by someone else while they
     // are read makes the save read them again.
-    seen_ = {c.serial(), c.dataVersion()};
+    seen_ = Seen::now(c);
 }
 
 std::uint64_t StoredRows::printOf(const db::Recordset& rs) const
@@ -233,7 +233,7 @@ void StoredRows::startWrite(db::Connection& c, const QString& table, const QStri
     firstOnly_ = firstOnly;
     writeFrom_ = {sql, params};
     written_.clear();
-    writtenSeen_ = {c.serial(), c.dataVersion()};
+    writtenSeen_ = Seen::now(c);
     writing_ = true;
     autocommit_ = !c.inTransaction();
 }
@@ -271,21 +271,27 @@ void StoredRows::wroteRow(const QVariantMap& record)
         add(written_, printOf(record));
 }
 
-void StoredRows::endWrite()
+void StoredRows::endWrite(db::Connection& c)
 {
     // Each statement of a save without a transaction is stored at once.
     if (writing_ && autocommit_)
-        commitWrites();
+        commitWrites(c);
 }
 
-void StoredRows::commitWrites()
+StoredRows::Seen StoredRows::Seen::now(db::Connection& c) { return {c.serial(), c.dataVersion(), c.ownCommits()}; }
+
+void StoredRows::commitWrites(db::Connection& c)
 {
     if (!writing_)
         return;
     finish(written_);
     readFrom_ = std::move(writeFrom_);
     rows_ = std::move(written_);
-    seen_ = writtenSeen_;
+    // Others' commits as counted when the write began (the write lock kept
+    // them out since, or a commit of theirs makes the next save read), and
+    // this connection's own with the save's commit among them.
+    seen_ = writtenSeen_.serial == c.serial() ? Seen{writtenSeen_.serial, writtenSeen_.version, c.ownCommits()}
+                                              : Seen{};
     written_.clear();
     writing_ = false;
     read_ = true;
@@ -312,12 +318,10 @@ void StoredRows::accept(Prints now, const Seen& seen)
     seen_ = seen;
 }
 
-StoredRows::Prints StoredRows::storedNow(db::Connection& c, const Seen& seen) const
+StoredRows::Prints StoredRows::readPrints(db::Connection& c, const Statement& from) const
 {
-    if (seen_ == seen)
-        return rows_;
     db::Recordset rs;
-    rs.Open(readFrom_.sql, c, readFrom_.params);
+    rs.Open(from.sql, c, from.params);
     Prints stored;
     for (; !rs.AtEOF() && !(firstOnly_ && !stored.empty()); rs.MoveNext())
         if (!counts_ || counts_(rs))
@@ -326,6 +330,58 @@ StoredRows::Prints StoredRows::storedNow(db::Connection& c, const Seen& seen) co
     finish(stored);
     return stored;
 }
+
+StoredRows::Prints StoredRows::storedNow(db::Connection& c, const Seen& seen) const
+{
+    if (seen_ == seen)
+        return rows_;
+    return readPrints(c, readFrom_);
+}
+
+void StoredRows::replacing(db::Connection& c, const QString& table, const QString& sql, const db::Params& params,
+                           const QStringList& columns, bool firstOnly, const QString& what)
+{
+    if (columns != columns_ || firstOnly != firstOnly_) {
+        // Never read with these columns: nothing it holds is that row.
+        rows_.clear();
+        read_ = false;
+        columns_ = columns;
+        firstOnly_ = firstOnly;
+    }
+    table_ = table;
+    const Seen seen = Seen::now(c);
+    Statement from{sql, params};
+    Prints now = readPrints(c, from);
+    const Prints none;
+    if (now == (read_ ? rows_ : none))
+        return;
+    throw NotShown(shared_from_this(), what, std::move(from), std::move(now), seen);
+}
+
+void StoredRows::acceptReplacing(Statement from, Prints now, const Seen& seen)
+{
+    readFrom_ = std::move(from);
+    rows_ = std::move(now);
+    seen_ = seen;
+    read_ = true;
+    failed_ = false;
+}
+
+NotShown::NotShown(std::shared_ptr<StoredRows> rows, QString what, StoredRows::Statement from,
+                   StoredRows::Prints now, StoredRows::Seen seen)
+    : rows_(std::move(rows)), what_(std::move(what)), from_(std::move(from)), now_(std::move(now)), seen_(seen)
+{
+}
+
+QString NotShown::question() const
+{
+    return QStringLiteral("The stored details of ") + what_ +
+           QStringLiteral(" are not the ones shown on this page: they were not loaded here, or they have been saved "
+                          "since they were loaded. Do you want to replace them with the details shown?\r\n\r\nNo "
+                          "saves nothing and keeps the stored details.");
+}
+
+void NotShown::accept() const { rows_->acceptReplacing(from_, now_, seen_); }
 
 // ---- PageReads ------------------------------------------------------------------
 
@@ -354,10 +410,10 @@ QString PageReads::failedTable() const
 PageReads::Comparison PageReads::compare(db::Connection& c) const
 {
     Comparison out;
-    out.seen = {c.serial(), c.dataVersion()};
+    out.seen = StoredRows::Seen::now(c);
     out.now.resize(rows_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (!rows_[i]->isRead())
+        if (!rows_[i]->isRead() || rows_[i]->comparedAtWriteOnly())
             continue;
         out.now[i] = rows_[i]->storedNow(c, out.seen);
         out.changed = out.changed || !rows_[i]->sameAs(out.now[i]);
@@ -368,14 +424,14 @@ PageReads::Comparison PageReads::compare(db::Connection& c) const
 void PageReads::accept(Comparison comparison)
 {
     for (std::size_t i = 0; i < rows_.size() && i < comparison.now.size(); ++i)
-        if (rows_[i]->isRead())
+        if (rows_[i]->isRead() && !rows_[i]->comparedAtWriteOnly())
             rows_[i]->accept(std::move(comparison.now[i]), comparison.seen);
 }
 
-void PageReads::commitWrites()
+void PageReads::commitWrites(db::Connection& c)
 {
     for (const auto& r : rows_)
-        r->commitWrites();
+        r->commitWrites(c);
 }
 
 void PageReads::dropWrites()

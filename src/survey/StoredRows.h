@@ -9,10 +9,12 @@
 // them: a number by its value whatever way it is stored (12, 12.0 and the
 // text "12" are the same), a text without regard to case. So a row read
 // back is the same as the row that was bound, and the save needs no read of
-// its own rows after it has written them. Nor before, while nobody else has
-// committed anything to the file since the rows were seen on the same
-// connection (Connection::dataVersion): a save then costs no read at all,
-// and otherwise one read of its rows.
+// its own rows after it has written them. Nor before, while nothing has been
+// committed to the file since the rows were seen on the same connection, by
+// another program (Connection::dataVersion) or by another window of this one
+// on the same connection (Connection::ownCommits): a save then costs no read
+// at all, and otherwise one read of its rows. The page's own saves never
+// count: what they leave is what the page holds.
 //
 // The page gathers the StoredRows of its mappings in a PageReads: every
 // mapping that reads or writes while the page's activation, save or other
@@ -67,16 +69,30 @@ public:
     // and columns as a load's: from now on the rows it writes are what it
     // leaves stored. Inside a transaction they count once the page's save
     // has committed (PageReads::commitWrites); a save without one counts at
-    // endWrite.
+    // endWrite. c is the connection of the write.
     void startWrite(db::Connection& c, const QString& table, const QString& sql, const db::Params& params,
                     const QStringList& columns, bool firstOnly = false);
     Layout layoutOf(const QStringList& names) const;
     void wroteRow(const Layout& layout, const db::Params& values);
     void wroteRow(const QVariantMap& record);
-    void endWrite();
+    void endWrite(db::Connection& c);
 
     // Nothing read: the grids are back to their design (a new record).
     void forget();
+
+    // ---- a record's write over a stored row -------------------------------
+    // A record whose key the user types (a hostel's name) replaces the row of
+    // the key typed at its save, not the row it read: it is compared there,
+    // by replacing(), and never with the page's other reads.
+    void compareAtWriteOnly() { atWriteOnly_ = true; }
+    bool comparedAtWriteOnly() const { return atWriteOnly_; }
+    // Before a write replaces the rows that `sql` (with params) reads, with
+    // `columns` counting as at a load: the rows must be the rows held here
+    // (the print of a row covers its key columns, so a row read under
+    // another key, or none read, is not the row replaced). Otherwise raises
+    // NotShown, naming the record as `what`.
+    void replacing(db::Connection& c, const QString& table, const QString& sql, const db::Params& params,
+                   const QStringList& columns, bool firstOnly, const QString& what);
 
     bool isRead() const { return read_; }
     bool readFailed() const { return failed_; }
@@ -84,11 +100,14 @@ public:
 
     // ---- the page's save ----------------------------------------------------
     // Where and when the rows were last known to be as they are held here:
-    // the connection and its count of other connections' commits.
+    // the connection, its count of other connections' commits and its count
+    // of its own.
     struct Seen {
         std::uint64_t serial = 0;
         std::int64_t version = -1;
+        std::int64_t own = -1;
         bool operator==(const Seen&) const = default;
+        static Seen now(db::Connection& c);
     };
     // The rows as the file holds them now: one more read of the statement,
     // unless nobody else has committed anything since they were seen on
@@ -98,14 +117,21 @@ public:
     // The rows the file holds as seen then: the user chose to replace them,
     // or they are the rows held here.
     void accept(Prints now, const Seen& seen);
-    void commitWrites();
+    // The writes of a save committed on c: what they left is what the file
+    // holds, as of now.
+    void commitWrites(db::Connection& c);
     void dropWrites();
 
-private:
     struct Statement {
         QString sql;
         db::Params params;
     };
+    // The user chose to replace what `sql` reads now: those rows count as
+    // read (and shown), as of seen.
+    void acceptReplacing(Statement from, Prints now, const Seen& seen);
+
+private:
+    Prints readPrints(db::Connection& c, const Statement& from) const;
     std::uint64_t printOf(const db::Recordset& rs) const;
     std::uint64_t printOf(const QVariantMap& record) const;
     void add(Prints& into, std::uint64_t print) const;
@@ -127,6 +153,29 @@ private:
     Seen writtenSeen_;
     bool writing_ = false;
     bool autocommit_ = false;
+    bool atWriteOnly_ = false;
+};
+
+// Raised inside a save that would replace a stored record the page does not
+// show: the row of the key was never loaded on the page (it was typed, or
+// the page holds another), or it has been saved over since it was loaded.
+// The save's transaction rolls back; the page asks the user, and on Yes
+// accept() lets the next try replace the rows as they are now.
+class NotShown : public std::exception {
+public:
+    NotShown(std::shared_ptr<StoredRows> rows, QString what, StoredRows::Statement from, StoredRows::Prints now,
+             StoredRows::Seen seen);
+    const char* what() const noexcept override { return "a stored record the page does not show"; }
+    // "Do you want to replace ...?", naming the record.
+    QString question() const;
+    void accept() const;
+
+private:
+    std::shared_ptr<StoredRows> rows_;
+    QString what_;
+    StoredRows::Statement from_;
+    StoredRows::Prints now_;
+    StoredRows::Seen seen_;
 };
 
 // The StoredRows a page's mappings have reported, and the page's steps over
@@ -160,7 +209,7 @@ public:
     Comparison compare(db::Connection& c) const;
     // What the file held at the comparison is what the save replaces.
     void accept(Comparison comparison);
-    void commitWrites();
+    void commitWrites(db::Connection& c);
     void dropWrites();
     void forget();
 

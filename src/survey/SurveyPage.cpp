@@ -86,6 +86,7 @@ void SurveyPage::activationSteps()
         placeCursor(g, col, row);
     }
     try {
+        beforeLoad();
         GetPage();
     } catch (const std::exception& e) {
         loadError_ = errorDescription(e);
@@ -309,19 +310,35 @@ bool SurveyPage::saveOverWhatWasRead()
     } writes{reads_};
     for (;;) {
         PageReads::Comparison compared;
-        {
+        QString refused;
+        try {
             // The write lock from the start: nobody can save between the
             // comparison and the rows that replace what was compared.
             db::Transaction t(conn);
-            compared = reads_.compare(conn);
-            if (!compared.changed) {
-                SavePage();
-                t.Commit();
-                reads_.commitWrites();
-                writes.committed = true;
-                return true;
+            refused = saveRefusal(conn);
+            if (refused.isEmpty()) {
+                compared = reads_.compare(conn);
+                if (!compared.changed) {
+                    SavePage();
+                    savedInTransaction(conn);
+                    t.Commit();
+                    reads_.commitWrites(conn);
+                    writes.committed = true;
+                    return true;
+                }
             }
             // Rolled back here: the file is not held while the user decides.
+        } catch (const NotShown& unshown) {
+            // Rolled back: nothing of this try is stored.
+            reads_.dropWrites();
+            if (!core::AskUserQuestion(unshown.question()))
+                return false;
+            unshown.accept();
+            continue;
+        }
+        if (!refused.isEmpty()) {
+            core::ShowUserMessage(refused);
+            return false;
         }
         if (!core::AskUserQuestion(ChangedSinceReadQuestion))
             return false;

@@ -8,7 +8,9 @@
 // caption and connection at load; at activation the design state for
 // another site, the first cell, the load, then the control totals and the
 // colour check; the unsaved mark; Save in one transaction, and only over
-// the answers the page read; leaving through LeaveForm; Print Page through
+// the answers the page read (a page may refuse it first, and a record
+// never replaces a stored one the page does not show without the user's
+// word); leaving through LeaveForm; Print Page through
 // the printer dialog; the error trap that reports with the window's own
 // name.
 //
@@ -16,8 +18,8 @@
 // leaves the page unable to save until a later one reads everything it
 // shows (its save would replace stored answers the grids do not show). And
 // the save compares, inside its transaction, the rows its loads read with
-// the file: when another program has saved over them since, the user is
-// asked before they are replaced.
+// the file: when another program, or another window of this one, has saved
+// over them since, the user is asked before they are replaced.
 #include "platform/db/DbError.h"
 #include "platform/forms/Form.h"
 #include "platform/grid/SurveyGrid.h"
@@ -210,6 +212,14 @@ protected:
     // Checks the answers before a save; false stops it (the page has shown
     // its message) and the page keeps its mark.
     virtual bool answersAccepted() { return true; }
+    // At each activation, before the load, under its trap.
+    virtual void beforeLoad() {}
+    // Inside the save's transaction, before anything is compared or
+    // written: why the save must not go ahead (told once the transaction
+    // has ended; nothing is stored and the page keeps its mark), or empty.
+    virtual QString saveRefusal(db::Connection&) { return {}; }
+    // Inside the save's transaction, after SavePage has written.
+    virtual void savedInTransaction(db::Connection&) {}
 
     // Save: refused when the page has not read everything it shows; the
     // checks, the control-total colours, then SavePage in one transaction

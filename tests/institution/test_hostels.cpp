@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using institution::frmHostels;
@@ -53,6 +54,8 @@ protected:
         return p;
     }
 
+public:
+    // What a user does on the page, for the case tables too.
     static void type(grid::SurveyGrid* g, int col, int row, const QString& text)
     {
         EXPECT_TRUE(g->typeText(col, row, text)) << col << "," << row << " refused " << text.toStdString();
@@ -74,6 +77,8 @@ protected:
         type(p->gridGeneralInfo, 4, 13, "25.5");
         type(p->gridGeneralInfo, 4, 14, "-30.5");
     }
+
+protected:
 
     std::vector<QVariantMap> hostels(std::pair<double, double> at) const
     {
@@ -193,6 +198,132 @@ TEST_F(HostelsTest, SavingAKnownNameUpdatesOnlyThisSitesRow)
     p->cmdSaveHostel->click();
     EXPECT_EQ(hostels(site).size(), 2u);
 }
+
+// A stored hostel that the page does not show as it is stored: the save
+// asks before its details are replaced, naming it. Each case puts the page
+// in that state and types the details to save; the stored hostel has a
+// street, a town and a telephone number the page may not show.
+struct UnshownCase {
+    const char* label;
+    std::function<void(frmHostels*, const QString& dbPath, std::pair<double, double> site)> reach;
+};
+void PrintTo(const UnshownCase& c, std::ostream* os) { *os << c.label; }
+
+const QString Probe = "Probe Hostel";
+
+void storeProbe(const QString& dbPath, std::pair<double, double> at, const QString& phone = "0215551234")
+{
+    testsupport::execute(dbPath,
+                         "insert into tbl_Hostels (CollegeEmisNumber, CampusEmisNumber, SurveyYear, hostelname, "
+                         "Num_Of_Hostels, Physical_Building, Physical_street, Physical_City, telephone, GISLat, "
+                         "GISLong) values (?, ?, 2013, ?, '2', 'Block A', '7 Kerk Street', 'GEORGE', ?, '-33.9', "
+                         "'22.4')",
+                         {at.first, at.second, Probe, phone});
+}
+
+class UnshownHostel : public HostelsTest, public ::testing::WithParamInterface<UnshownCase> {};
+
+TEST_P(UnshownHostel, IsReplacedOnlyWhenTheUserSaysSo)
+{
+    auto* p = open();
+    GetParam().reach(p, dbPath, site);
+    type(p->gridGeneralInfo, 4, 7, "New Block");
+    ASSERT_TRUE(p->cmdSaveHostel->isYellow());
+    const QStringList before = pagetest::snapshot(dbPath, "tbl_Hostels");
+    ASSERT_EQ(before.filter("hostelname=Probe Hostel").size(), 1);
+
+    boxes.answer(msg::IdNo);
+    p->cmdSaveHostel->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "User Question?");
+    EXPECT_EQ(boxes.shown[0].text,
+              "The stored details of the hostel Probe Hostel are not the ones shown on this page: they were not "
+              "loaded here, or they have been saved since they were loaded. Do you want to replace them with the "
+              "details shown?\r\n\r\nNo saves nothing and keeps the stored details.");
+    EXPECT_EQ(pagetest::snapshot(dbPath, "tbl_Hostels"), before) << "No leaves every stored column as it was";
+    EXPECT_TRUE(p->cmdSaveHostel->isYellow());
+
+    boxes.answer(msg::IdYes);
+    p->cmdSaveHostel->click();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_FALSE(p->cmdSaveHostel->isYellow());
+    const auto r = hostels(site);
+    const auto probe = std::find_if(r.begin(), r.end(), [](const QVariantMap& h) { return h.value("hostelname") == Probe; });
+    ASSERT_NE(probe, r.end());
+    const auto shown = [&](int row) { return p->gridGeneralInfo->GetText(4, row); };
+    EXPECT_EQ(probe->value("Physical_Building").toString(), "New Block");
+    EXPECT_EQ(probe->value("Physical_street").toString(), shown(8) + " " + shown(9));
+    EXPECT_EQ(probe->value("Physical_City").toString(), shown(10));
+    EXPECT_EQ(probe->value("telephone").toString(), shown(3));
+    EXPECT_EQ(probe->value("GISLong").toString(), shown(13));
+    EXPECT_EQ(hostels(site).size(), r.size());
+    expectOtherSiteUntouched();
+
+    // What it stored is what it shows: the next save asks nothing.
+    type(p->gridGeneralInfo, 4, 7, "Newer Block");
+    p->cmdSaveHostel->click();
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hostels, UnshownHostel,
+    ::testing::Values(
+        UnshownCase{"TypedByNameWithoutAClick",
+                    [](frmHostels* p, const QString& db, std::pair<double, double> at) {
+                        using H = HostelsTest;
+                        storeProbe(db, at);
+                        p->Form_Activate();
+                        H::fillHostel(p, Probe);
+                    }},
+        UnshownCase{"TypedAfterAdd",
+                    [](frmHostels* p, const QString& db, std::pair<double, double> at) {
+                        using H = HostelsTest;
+                        storeProbe(db, at);
+                        p->Form_Activate();
+                        H::clickName(p, 1);
+                        p->cmdAdd->click();
+                        H::fillHostel(p, Probe);
+                    }},
+        UnshownCase{"AnotherHostelLoadedAndRenamedToIt",
+                    [](frmHostels* p, const QString& db, std::pair<double, double> at) {
+                        using H = HostelsTest;
+                        storeProbe(db, at);
+                        testsupport::execute(db,
+                                             "insert into tbl_Hostels (CollegeEmisNumber, CampusEmisNumber, "
+                                             "SurveyYear, hostelname, GISLat, GISLong) values (?, ?, 2013, "
+                                             "'Annex', '-30', '25')",
+                                             {at.first, at.second});
+                        p->Form_Activate();
+                        ASSERT_EQ(p->gridhostels->GetText(1, 2), "Annex");
+                        H::clickName(p, 2);
+                        H::type(p->gridGeneralInfo, 4, 6, Probe);
+                    }},
+        // Two copies of the tool: the other saved it after this one loaded it...
+        UnshownCase{"SavedByAnotherCopySinceItWasLoaded",
+                    [](frmHostels* p, const QString& db, std::pair<double, double> at) {
+                        using H = HostelsTest;
+                        storeProbe(db, at);
+                        p->Form_Activate();
+                        H::clickName(p, 1);
+                        db::Connection other;
+                        other.Open(db, testsupport::password());
+                        other.Execute("update tbl_Hostels set telephone = '0219999999' where hostelname = ?", {Probe});
+                    }},
+        // ... or stored it after this one listed the hostels.
+        UnshownCase{"SavedByAnotherCopyAfterTheListWasRead",
+                    [](frmHostels* p, const QString& db, std::pair<double, double> at) {
+                        using H = HostelsTest;
+                        p->Form_Activate();
+                        ASSERT_EQ(p->gridhostels->GetText(1, 1), "");
+                        db::Connection other;
+                        other.Open(db, testsupport::password());
+                        other.Execute("insert into tbl_Hostels (CollegeEmisNumber, CampusEmisNumber, SurveyYear, "
+                                      "hostelname, Physical_street, Physical_City, telephone) values (?, ?, 2013, ?, "
+                                      "'7 Kerk Street', 'GEORGE', '0215551234')",
+                                      {at.first, at.second, Probe});
+                        H::fillHostel(p, Probe);
+                    }}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(HostelsTest, DeleteAsksAndRemovesOnlyThisSitesHostel)
 {

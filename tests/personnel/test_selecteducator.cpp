@@ -14,6 +14,7 @@
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -350,60 +351,112 @@ enum class Said { Nothing, Taken, NoNewId };
 // What another staff member B2 holds before A1's ID is changed, the answer
 // typed, and what the user is told (nothing: the change is made).
 struct IdCase {
-    const char* label;
-    void (*holder)(const QString& dbPath);
+    std::string label;
+    std::function<void(const QString& dbPath)> holder;
     const char* typed;
     Said said;
 };
 void PrintTo(const IdCase& c, std::ostream* os) { *os << c.label; }
 
-void yearRow(const QString& dbPath, const char* table, double college, double campus, int year)
+void yearRow(const QString& dbPath, const QString& table, double college, double campus, int year,
+             const QString& id = "B2")
 {
     testsupport::execute(dbPath,
                          QString("insert into %1 (CollegeEmisNumber, CampusEmisNumber, SurveyYear, IDnumber) "
-                                 "values (?, ?, ?, 'B2')")
+                                 "values (?, ?, ?, ?)")
                              .arg(table),
-                         {college, campus, year});
+                         {college, campus, year, id});
 }
 
-const IdCase IdCases[] = {
-    {"ANewId", [](const QString&) {}, "B2", Said::Nothing},
-    {"AnIdListedHere", [](const QString& db) { addStaff(db, {.id = "B2", .surname = "BAKER"}); }, "B2", Said::Taken},
-    {"TheSameIdInAnotherCase", [](const QString& db) { addStaff(db, {.id = "B2", .surname = "BAKER"}); }, "b2", Said::Taken},
-    {"AnIdRemovedFromHereWithRowsHere",
-     [](const QString& db) {
-         addStaff(db, {.id = "B2", .surname = "BAKER", .college = 0});
-         yearRow(db, "tbl_StaffTraining", College, Campus, 2013);
-     },
-     "B2", Said::Taken},
-    {"AnIdHeldOnlyInAChecklist",
-     [](const QString& db) { yearRow(db, "tbl_StaffQualificationType", College + 1, Campus + 1, 2013); }, "B2", Said::Taken},
-    {"AnIdHeldOnlyInTheTeachingFieldsOfAnotherSite",
-     [](const QString& db) { yearRow(db, "tbl_LecturerTeachingFields", College + 1, Campus + 1, 2013); }, "B2", Said::Taken},
-    {"AnIdAtAnotherCampusOfThisCollege",
-     [](const QString& db) { addStaff(db, {.id = "B2", .surname = "BAKER", .campus = Campus + 1}); }, "B2", Said::Taken},
-    {"AnIdAtAnotherCollegeOnly",
-     [](const QString& db) {
-         addStaff(db, {.id = "B2", .surname = "BAKER", .college = College + 1});
-         yearRow(db, "tbl_StaffTraining", College + 1, Campus + 1, 2013);
-     },
-     "B2", Said::Nothing},
-    {"AnIdWithRowsOfAnotherYearOnly",
-     [](const QString& db) {
-         yearRow(db, "tbl_StaffTraining", College, Campus, 2012);
-         yearRow(db, "tbl_StaffQualificationType", College, Campus, 2012);
-     },
-     "B2", Said::Nothing},
-    {"Cancel", [](const QString& db) { addStaff(db, {.id = "B2", .surname = "BAKER", .college = 0}); }, "", Said::NoNewId},
-};
+const QStringList StaffYearTables{"tbl_LecturerContactMonth",   "tbl_LecturerQualificationSubject",
+                                  "tbl_LecturerTeachingFields", "tbl_LecturerTeachingSubject",
+                                  "tbl_StaffQualificationType", "tbl_StaffTraining"};
+
+// Another college and one of its campuses.
+constexpr double OtherCollege = College + 1, OtherCampus = Campus + 1;
+
+std::vector<IdCase> idCases()
+{
+    std::vector<IdCase> cases{
+        {"ANewId", [](const QString&) {}, "B2", Said::Nothing},
+        {"AnIdListedHere", [](const QString& db) { addStaff(db, {.id = "B2", .surname = "BAKER"}); }, "B2",
+         Said::Taken},
+        {"TheSameIdInAnotherCase", [](const QString& db) { addStaff(db, {.id = "B2", .surname = "BAKER"}); }, "b2",
+         Said::Taken},
+        // Add New "B2" would open ALPHA's answers for BRAVO coming back.
+        {"ARemovedStaffMembersPersonalDataRowAloneHere",
+         [](const QString& db) { addStaff(db, {.id = "B2", .surname = "BAKER", .college = 0}); }, "B2", Said::Taken},
+        {"AnIdRemovedFromHereWithRowsHere",
+         [](const QString& db) {
+             addStaff(db, {.id = "B2", .surname = "BAKER", .college = 0});
+             yearRow(db, "tbl_StaffTraining", College, Campus, 2013);
+         },
+         "B2", Said::Taken},
+        {"AnIdHeldOnlyInAChecklistOfAnotherSite",
+         [](const QString& db) { yearRow(db, "tbl_StaffQualificationType", OtherCollege, OtherCampus, 2013); }, "B2",
+         Said::Taken},
+        {"AnIdHeldOnlyInTheTeachingFieldsOfAnotherSite",
+         [](const QString& db) { yearRow(db, "tbl_LecturerTeachingFields", OtherCollege, OtherCampus, 2013); }, "B2",
+         Said::Taken},
+        {"AnIdAtAnotherCampusOfThisCollege",
+         [](const QString& db) { addStaff(db, {.id = "B2", .surname = "BAKER", .campus = Campus + 1}); }, "B2",
+         Said::Taken},
+        // Add New "B2" at that campus would read A1's row, of this college.
+        {"ARemovedStaffMembersRowAtAnotherCampusOfThisCollege",
+         [](const QString& db) {
+             testsupport::execute(db, "insert into lst_college (CollegeEmisNumber, CampusEmisNumber) values (?, ?)",
+                                  {College, Campus + 1});
+             addStaff(db, {.id = "B2", .surname = "BAKER", .college = 0, .campus = Campus + 1});
+         },
+         "B2", Said::Taken},
+        // The change reaches A1's rows there too: both would stand under B2.
+        {"TheOldAndTheNewIdTogetherAtAnotherSite",
+         [](const QString& db) {
+             for (const char* id : {"A1", "B2"}) {
+                 addStaff(db, {.id = id, .surname = "ELSEWHERE", .college = OtherCollege, .campus = OtherCampus});
+                 yearRow(db, "tbl_StaffTraining", OtherCollege, OtherCampus, 2013, id);
+             }
+         },
+         "B2", Said::Taken},
+        {"AnIdAtAnotherCollegeOnly",
+         [](const QString& db) {
+             addStaff(db, {.id = "B2", .surname = "BAKER", .college = OtherCollege, .campus = OtherCampus});
+             yearRow(db, "tbl_StaffTraining", OtherCollege, OtherCampus, 2013);
+         },
+         "B2", Said::Nothing},
+        {"AnIdWithRowsOfAnotherYearOnly",
+         [](const QString& db) {
+             yearRow(db, "tbl_StaffTraining", College, Campus, 2012);
+             yearRow(db, "tbl_StaffQualificationType", College, Campus, 2012);
+         },
+         "B2", Said::Nothing},
+        {"Cancel", [](const QString& db) { addStaff(db, {.id = "B2", .surname = "BAKER", .college = 0}); }, "",
+         Said::NoNewId},
+    };
+    // The new ID in one staff table alone, at this site.
+    for (const QString& table : StaffYearTables)
+        cases.push_back({"AnIdHeldOnlyIn_" + table.toStdString() + "_Here",
+                         [table](const QString& db) { yearRow(db, table, College, Campus, 2013); }, "B2",
+                         Said::Taken});
+    return cases;
+}
 
 class UpdateIdCases : public UpdateId, public ::testing::WithParamInterface<IdCase> {
 protected:
-    QStringList everyStaffTable()
+    QStringList everyStaffTable(const QString& where = "1 = 1")
     {
         QStringList out;
-        for (const QString& t : YearTables + QStringList{"tbl_staffdetail"})
-            out << t + ": " + pagetest::snapshot(dbPath, t).join(" / ");
+        for (const QString& t : YearTables + QStringList{"tbl_staffdetail"}) {
+            QStringList lines;
+            for (const auto& r : rows("select * from " + t + " where " + where)) {
+                QStringList cells;
+                for (auto it = r.begin(); it != r.end(); ++it)
+                    cells << it.key().toLower() + "=" + it.value().toString();
+                lines << cells.join(';');
+            }
+            lines.sort();
+            out << t + ": " + lines.join(" / ");
+        }
         return out;
     }
 };
@@ -416,6 +469,8 @@ TEST_P(UpdateIdCases, TheNewIdIsTakenOnlyWhenItHoldsNoAnswersThePagesWouldShowBe
     auto* l = select("A1");
     add({.id = "C3", .surname = "COOK"});  // listed after the list was read
     const QStringList before = everyStaffTable();
+    const QString otherSites = QString("CampusEmisNumber not in (%1, %2)").arg(Campus, 0, 'f', 0).arg(Campus + 5, 0, 'f', 0);
+    const QStringList elsewhere = everyStaffTable(otherSites);
     boxes.answerInput(c.typed);
     if (c.said != Said::Nothing)
         boxes.answer(msg::IdOk);
@@ -428,6 +483,7 @@ TEST_P(UpdateIdCases, TheNewIdIsTakenOnlyWhenItHoldsNoAnswersThePagesWouldShowBe
             EXPECT_TRUE(ids(t).contains(c.typed)) << t.toStdString();
         }
         EXPECT_EQ(rows("select * from tbl_staffdetail where IDnumber = 'A1'").size(), 0u);
+        EXPECT_EQ(everyStaffTable(otherSites), elsewhere) << "the rows of the other sites stay their own";
     } else {
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text,
@@ -436,7 +492,7 @@ TEST_P(UpdateIdCases, TheNewIdIsTakenOnlyWhenItHoldsNoAnswersThePagesWouldShowBe
                       : QString("The ID number %1 already belongs to another staff member, whose answers are stored "
                                 "under it. The ID number has not been changed.")
                             .arg(c.typed));
-        EXPECT_EQ(everyStaffTable(), before) << "nothing is changed";
+        EXPECT_EQ(everyStaffTable(), before) << "nothing is changed anywhere";
     }
     EXPECT_EQ(l->SelectedStaffId(), "");
     EXPECT_EQ(l->txtNumber->text(), QString::number(rows("select * from tbl_staffdetail where CollegeEmisNumber = ? "
@@ -446,8 +502,8 @@ TEST_P(UpdateIdCases, TheNewIdIsTakenOnlyWhenItHoldsNoAnswersThePagesWouldShowBe
         << "the list is read again";
 }
 
-INSTANTIATE_TEST_SUITE_P(List, UpdateIdCases, ::testing::ValuesIn(IdCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(List, UpdateIdCases, ::testing::ValuesIn(idCases()),
+                         [](const auto& info) { return info.param.label; });
 
 TEST_F(UpdateId, CorrectingTheCaseOfOnesOwnIdIsNoClash)
 {
@@ -498,6 +554,160 @@ TEST_F(SelectEducatorTest, RemoveAndUpdateIdOnAListThatIsOutOfDateSayTheStaffMem
     EXPECT_EQ(ids("tbl_StaffTraining"), QStringList{"A1"}) << "no row of the old ID moves";
     EXPECT_EQ(rows("select * from tbl_staffdetail where IDnumber = 'D4'").size(), 0u);
     EXPECT_EQ(l->txtNumber->text(), "3");
+}
+
+// A staff page open beside the list while the list (or another program)
+// renames or removes its staff member: its Save stores nothing, and says so.
+struct GoneCase {
+    const char* label;
+    QPushButton* frmSelectEducator::*opens;
+    void (*change)(survey::StaffPage*);  // what the user then types on the page
+    void (*gone)(frmSelectEducator*, msg::ScriptedBackend&, const QString& dbPath);
+};
+void PrintTo(const GoneCase& c, std::ostream* os) { *os << c.label; }
+
+void typePhone(survey::StaffPage* p)
+{
+    ASSERT_TRUE(static_cast<personnel::frmEducatorData*>(p)->gridgeneral->typeText(2, 10, "0825550000"));
+}
+void tickChecklist(survey::StaffPage* p)
+{
+    auto* q = static_cast<personnel::frmLecQualifications1*>(p);
+    ASSERT_TRUE(q->gridQual->toggleCheck(3, q->rowOfCode(3)));
+}
+void renamedOnTheList(frmSelectEducator* l, msg::ScriptedBackend& boxes, const QString&)
+{
+    boxes.answerInput("A2");
+    l->cmdUpdateID->click();
+}
+void removedOnTheList(frmSelectEducator* l, msg::ScriptedBackend& boxes, const QString&)
+{
+    boxes.answer(msg::IdYes);
+    l->cmdDelete->click();
+}
+void removedByAnotherProgram(frmSelectEducator*, msg::ScriptedBackend&, const QString& dbPath)
+{
+    testsupport::execute(dbPath, "update tbl_staffdetail set CollegeEmisNumber = 0 where IDnumber = 'A1'");
+}
+
+class StaffMemberGone : public UpdateId, public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(StaffMemberGone, ThePageBesideTheListSavesNothingForThemAndSaysSo)
+{
+    fill("A1");
+    testsupport::execute(dbPath, "update tbl_StaffTraining set CourseName = 'Welding' where IDnumber = 'A1'");
+    auto* l = select("A1");
+    (l->*GetParam().opens)->click();
+    auto* page = dynamic_cast<survey::StaffPage*>(forms::Registry::instance().loaded(
+        GetParam().opens == &frmSelectEducator::cmdEdit ? "frmEducatorData" : "frmLecQualifications1"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->isVisible());
+    ASSERT_TRUE(boxes.shown.empty());
+
+    select("A1");
+    GetParam().gone(l, boxes, dbPath);
+    boxes.shown.clear();  // the list's own question, if it asked one
+    const auto staffTables = [&] {
+        QStringList out;
+        for (const QString& t : YearTables + QStringList{"tbl_staffdetail"})
+            out << pagetest::snapshot(dbPath, t);
+        return out;
+    };
+    const QStringList afterTheList = staffTables();
+
+    GetParam().change(page);
+    ASSERT_TRUE(page->isUnsaved());
+    boxes.answer(msg::IdOk);
+    page->cmdSave->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "User Message");
+    EXPECT_EQ(boxes.shown[0].text,
+              "The staff member A1 is no longer listed under this ID number at this campus: the personnel list has "
+              "changed since this page was opened (the staff member was removed, or given another ID number). "
+              "Nothing has been saved.\r\n\r\nOpen the staff member again from the personnel list, then enter your "
+              "changes there.");
+    EXPECT_EQ(staffTables(), afterTheList) << "A1 is not stored again";
+    EXPECT_TRUE(page->isUnsaved()) << "the mark stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    List, StaffMemberGone,
+    ::testing::Values(GoneCase{"PersonalDataRenamedOnTheList", &frmSelectEducator::cmdEdit, typePhone, renamedOnTheList},
+                      GoneCase{"PersonalDataRemovedOnTheList", &frmSelectEducator::cmdEdit, typePhone, removedOnTheList},
+                      GoneCase{"PersonalDataRemovedByAnotherProgram", &frmSelectEducator::cmdEdit, typePhone,
+                               removedByAnotherProgram},
+                      GoneCase{"ChecklistRenamedOnTheList", &frmSelectEducator::cmdSpecialisation, tickChecklist,
+                               renamedOnTheList}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Every answer the personal data of a new staff member needs, typed.
+void typeNewStaffMember(personnel::frmEducatorData* data)
+{
+    for (const auto& [col, row, text] : std::vector<std::tuple<int, int, QString>>{
+             {7, 1, "2"}, {7, 2, "1"}, {2, 3, "MR"}, {4, 3, "N"}, {6, 3, "NEW"}, {4, 6, "1"}, {2, 9, "1970/05/17"},
+             {7, 5, "1"}, {7, 18, "1"}, {7, 12, "7"}})
+        ASSERT_TRUE(data->gridgeneral->typeText(col, row, text)) << col << "," << row;
+}
+
+// Opened for a new ID, the page finds at its save that another program has
+// stored a staff member under it at this college meanwhile: it asks before
+// that row is replaced.
+TEST_F(UpdateId, ANewStaffMembersPageAsksBeforeReplacingARowStoredUnderTheIdMeanwhile)
+{
+    auto* l = open();
+    boxes.answerInput("N1");
+    l->cmdAddNew->click();
+    auto* data = dynamic_cast<personnel::frmEducatorData*>(forms::Registry::instance().loaded("frmEducatorData"));
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->FormMode(), "New");
+    add({.id = "N1", .surname = "THEIRS"});
+    typeNewStaffMember(data);
+    const QStringList theirs = pagetest::snapshot(dbPath, "tbl_staffdetail");
+
+    boxes.answer(msg::IdNo);
+    data->cmdSave->click();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("The stored details of staff member N1 at this college are not the "
+                                               "ones shown on this page"))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(pagetest::snapshot(dbPath, "tbl_staffdetail"), theirs);
+    EXPECT_TRUE(data->isUnsaved());
+
+    boxes.answer(msg::IdYes);
+    data->cmdSave->click();
+    const auto r = rows("select Surname from tbl_staffdetail where IDnumber = 'N1'");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(field(r[0], "Surname").toString(), "NEW");
+    EXPECT_FALSE(data->isUnsaved());
+}
+
+// A page opened for a new staff member stores them, and from then on they
+// are listed like any other.
+TEST_F(UpdateId, ANewStaffMembersPageStoresThemAndRefusesOnceTheyAreRemoved)
+{
+    auto* l = open();
+    boxes.answerInput("N1");
+    l->cmdAddNew->click();
+    auto* page = forms::Registry::instance().loaded("frmEducatorData");
+    auto* data = dynamic_cast<personnel::frmEducatorData*>(page);
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->FormMode(), "New");
+    typeNewStaffMember(data);
+    data->cmdSave->click();
+    ASSERT_TRUE(boxes.shown.empty()) << boxes.shown[0].text.toStdString();
+    ASSERT_EQ(rows("select * from tbl_staffdetail where IDnumber = 'N1' and CollegeEmisNumber = ?", {College}).size(),
+              1u);
+
+    l->Form_Activate();
+    select("N1");
+    boxes.answer(msg::IdYes);
+    l->cmdDelete->click();
+    ASSERT_TRUE(data->gridgeneral->typeText(2, 10, "0825550000"));
+    boxes.answer(msg::IdOk);
+    data->cmdSave->click();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[1].text.startsWith("The staff member N1 is no longer listed")) << boxes.shown[1].text.toStdString();
+    EXPECT_EQ(rows("select * from tbl_staffdetail where IDnumber = 'N1' and CollegeEmisNumber <> 0").size(), 0u);
 }
 
 TEST_F(UpdateId, AFailingStatementIsReportedAndMovesNothing)

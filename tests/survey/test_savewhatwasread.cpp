@@ -355,38 +355,63 @@ TEST_P(AnotherSave, ElsewhereInTheFileIsNotAskedAbout)
 INSTANTIATE_TEST_SUITE_P(Pages, AnotherSave, ::testing::ValuesIn(pages()),
                          [](const auto& info) { return std::string(info.param.kind); });
 
-// Two copies of the tool on one survey file: table 2.5 of one campus, each
-// with a connection of its own, activated and saved in turn.
-TEST_F(ReadFirst, TwoConnectionsSavingOnePageInTurnMakeTheSecondSaveAsk)
-{
-    auto& ctx = core::ctx();
-    auto* mine = forms::form<institution::frmPage3>("frmPage3");
-    mine->Show();
-    ASSERT_TRUE(mine->gridEnrolment->typeText(7, 3, "11"));
+// Two windows saving one staff member's personal data and training in
+// turn: two copies of the tool, each with a connection of its own, or two
+// windows of this one on the connection they share (a staff page works on
+// the personnel list's). Either way the second save asks.
+class SaveInTurn : public ReadFirst, public ::testing::WithParamInterface<bool> {};
 
-    // The other copy: its own connection, its own page.
+TEST_P(SaveInTurn, TheSecondSaveAsksAndNoLeavesTheFirstOnesRows)
+{
+    const bool ownConnection = GetParam();
+    auto& ctx = core::ctx();
+    seedStaffMember(dbPath);
+    forms::Form* mine = loadPage("frmEducatorData");
+    mine->Show();
+    addCourse(mine);
+
+    // The other window, and its own connection when it is another copy.
     std::unique_ptr<db::Connection> aside;
-    std::swap(ctx.SurveyConnection, aside);  // this copy's connection, kept
-    std::unique_ptr<forms::Form> other = forms::Registry::instance().create("frmPage3");
-    auto* theirs = static_cast<institution::frmPage3*>(other.get());
+    if (ownConnection) {
+        std::swap(ctx.SurveyConnection, aside);  // this copy's connection, kept
+        core::OpenDatabaseConnection();
+    }
+    db::Connection* used = ctx.SurveyConnection.get();
+    std::unique_ptr<forms::Form> other = forms::Registry::instance().create("frmEducatorData");
+    auto* theirs = static_cast<personnel::frmEducatorData*>(other.get());
+    theirs->setFormMode("Edit");
+    theirs->setEducatorId(Staff);
     theirs->Form_Activate();
-    ASSERT_TRUE(theirs->gridEnrolment->typeText(8, 3, "22"));
+    ASSERT_TRUE(theirs->gridTraining->typeText(2, 5, "Crane"));
     theirs->cmdSave->click();
     ASSERT_TRUE(boxes.shown.empty()) << "the first save asks nothing";
-    std::swap(ctx.SurveyConnection, aside);
-    ASSERT_NE(aside.get(), ctx.SurveyConnection.get()) << "two connections";
+    if (ownConnection)
+        std::swap(ctx.SurveyConnection, aside);
+    ASSERT_EQ(ownConnection, used != ctx.SurveyConnection.get());
 
-    const auto first = snapshot(dbPath, "tbl_StudentRegistration");
+    const auto first = snapshot(dbPath, "tbl_StaffTraining");
     boxes.answer(msg::IdNo);
-    mine->cmdSave->click();
+    surveyPage(mine)->cmdSave->click();
     ASSERT_EQ(boxes.shown.size(), 1u) << "the second save asks";
     EXPECT_TRUE(boxes.shown[0].text.startsWith("Another user has saved answers on this page"));
-    EXPECT_EQ(snapshot(dbPath, "tbl_StudentRegistration"), first) << "No leaves the first one's rows";
-    ASSERT_EQ(first.size(), 1u);
-    EXPECT_TRUE(first[0].contains("quantity=22"));
-    EXPECT_TRUE(mine->isUnsaved());
+    EXPECT_EQ(snapshot(dbPath, "tbl_StaffTraining"), first) << "No leaves the first one's rows";
+    EXPECT_EQ(first.filter("coursename=Crane").size(), 1);
+    EXPECT_EQ(first.filter("coursename=Rigging").size(), 0);
+    EXPECT_TRUE(surveyPage(mine)->isUnsaved());
+
+    // The first window's own next save is its own: no question.
+    if (ownConnection)
+        std::swap(ctx.SurveyConnection, aside);
+    ASSERT_TRUE(theirs->gridTraining->typeText(3, 5, "4"));
+    theirs->cmdSave->click();
+    EXPECT_EQ(boxes.shown.size(), 1u);
     other.reset();
+    if (ownConnection)
+        std::swap(ctx.SurveyConnection, aside);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, SaveInTurn, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "TwoCopiesOfTheTool" : "TwoWindowsOfThisOne"; });
 
 // Every staff page: what its save stored is what its next save compares
 // with, whatever else another program saves meanwhile; a change of its own

@@ -298,8 +298,24 @@ std::int64_t Connection::dataVersion()
     return version;
 }
 
+std::int64_t Connection::ownCommits() const { return d->ownCommits; }
+
 void Connection::Execute(const QString& sql, const Params& params)
 {
+    sqlite3* h = d->live();
+    const int before = sqlite3_total_changes(h);
+    struct Counted {
+        Impl& d;
+        sqlite3* h;
+        int before;
+        // A statement outside a transaction is committed as it ends, even
+        // when a later statement of the same text fails.
+        ~Counted()
+        {
+            if (d.depth == 0 && sqlite3_get_autocommit(h) && sqlite3_total_changes(h) != before)
+                ++d.ownCommits;
+        }
+    } counted{*d, h, before};
     d->run(sql, params, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {});
 }
 
@@ -330,6 +346,8 @@ void Connection::BeginTrans()
     // start of a save rather than in its middle.
     exec(d->live(), d->depth == 0 ? "BEGIN IMMEDIATE"
                                   : QByteArray("SAVEPOINT level" + QByteArray::number(d->depth)).constData());
+    if (d->depth == 0)
+        d->changesAtBegin = sqlite3_total_changes(d->handle);
     ++d->depth;
 }
 
@@ -340,6 +358,8 @@ void Connection::CommitTrans()
     exec(d->live(), d->depth == 1 ? "COMMIT"
                                   : QByteArray("RELEASE level" + QByteArray::number(d->depth - 1)).constData());
     --d->depth;
+    if (d->depth == 0 && sqlite3_total_changes(d->handle) != d->changesAtBegin)
+        ++d->ownCommits;
 }
 
 void Connection::RollbackTrans()

@@ -52,6 +52,11 @@ public:
     // own commits leave it as it is. Inside a transaction that holds the
     // write lock it counts every commit before it.
     std::int64_t dataVersion();
+    // The commits of this connection that changed rows: a transaction that
+    // changed any, or a statement outside one that did. With dataVersion it
+    // tells whether anything has been committed to the file since, by
+    // whichever window of this program or by another program.
+    std::int64_t ownCommits() const;
 
     // Runs a DELETE, INSERT or UPDATE (or any statement without rows). A text
     // of several statements runs them in order, the values bound in turn.

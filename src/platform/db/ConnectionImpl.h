@@ -32,6 +32,10 @@ struct Connection::Impl {
     QString path;
     std::uint64_t serial = 0;  // of the open that made handle
     int depth = 0;  // open transaction levels: 1 the transaction, more savepoints
+    // Commits of this connection that changed rows, and the engine's count
+    // of changed rows when the open transaction began.
+    std::int64_t ownCommits = 0;
+    int changesAtBegin = 0;
 
     // Prepared texts by their SQL as the caller wrote it; the oldest goes
     // when there are more than CacheSize.

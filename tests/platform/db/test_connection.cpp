@@ -97,6 +97,55 @@ TEST_F(DbTest, OpensWithTheKeyTheLibraryDerivedFromThePassword)
     EXPECT_FALSE(wrong.isOpen());
 }
 
+// A commit of this connection that changed rows is counted, so that what a
+// window read can be told apart from what another window of the program
+// saved since on the same connection; other connections' commits show in
+// dataVersion, which leaves this connection's own out.
+TEST_F(DbTest, CountsItsOwnCommitsThatChangedRowsAndTheOthersApart)
+{
+    conn.Execute("insert into t (id, name) values (1, 'one')");
+    const struct {
+        const char* label;
+        std::function<void(db::Connection&)> step;
+        int own;  // how far ownCommits moves
+    } steps[] = {
+        {"a read", [](db::Connection& c) { db::Recordset rs; rs.Open("select * from t", c); }, 0},
+        {"a statement changing nothing", [](db::Connection& c) { c.Execute("update t set name = 'x' where id = 9"); }, 0},
+        {"a statement outside a transaction", [](db::Connection& c) { c.Execute("update t set name = 'two'"); }, 1},
+        {"a transaction that changed rows",
+         [](db::Connection& c) {
+             db::Transaction t(c);
+             c.Execute("insert into t (id, name) values (2, 'b')");
+             c.Execute("insert into t (id, name) values (3, 'c')");
+             t.Commit();
+         },
+         1},
+        {"a transaction rolled back",
+         [](db::Connection& c) {
+             db::Transaction t(c);
+             c.Execute("delete from t");
+         },
+         0},
+        {"a transaction that only read",
+         [](db::Connection& c) {
+             db::Transaction t(c);
+             db::Recordset rs;
+             rs.Open("select * from t", c);
+             t.Commit();
+         },
+         0},
+    };
+    db::Connection other;
+    other.Open(path, Password);
+    for (const auto& s : steps) {
+        const std::int64_t own = conn.ownCommits(), version = conn.dataVersion(), theirs = other.dataVersion();
+        s.step(conn);
+        EXPECT_EQ(conn.ownCommits() - own, s.own) << s.label;
+        EXPECT_EQ(conn.dataVersion(), version) << s.label << ": its own commits are not the others'";
+        EXPECT_EQ(other.dataVersion() != theirs, s.own != 0) << s.label << ": seen by the other connection";
+    }
+}
+
 TEST_F(DbTest, KeepsTheRollbackJournal)
 {
     const auto rows = all("PRAGMA journal_mode");
