@@ -177,12 +177,14 @@ frmPage12_1::frmPage12_1()
                          [](int count) {
                              survey::tellNotShown(
                                  QStringLiteral("Stored enrolments whose qualification is missing or not in the "
-                                                "list: %1. They are not shown on the grid; they stay stored as they "
-                                                "are and are kept when you save.")
-                                     .arg(count),
-                                 QStringLiteral("%1 stored enrolments whose qualification is missing or not in "
-                                                "the list left off")
-                                     .arg(count));
+                                                "list: %1. %2 %3")
+                                     .arg(count)
+                                     .arg(count == 1 ? QStringLiteral("It is not shown on the grid.")
+                                                     : QStringLiteral("They are not shown on the grid."))
+                                     .arg(survey::staysStored(count)),
+                                 survey::counted(count, QStringLiteral("stored enrolment"),
+                                                 QStringLiteral("stored enrolments")) +
+                                     QStringLiteral(" whose qualification is missing or not in the list left off"));
                          }));
     setPrint({.title = QStringLiteral(" Student Enrolment Information"),
               .grids = {{gridPage12_2, 300, 1200}},
@@ -296,12 +298,17 @@ bool frmPage12_1::CheckDuplicateQualification(double nqfId)
 {
     // Every line of the page counts, those kept aside as well: a
     // qualification stored beyond the 35 lines is entered already.
-    bool entered = lines_->keepsAside(QStringLiteral("NQFID"), nqfId);
+    const bool aside = lines_->keepsAside(QStringLiteral("NQFID"), nqfId);
+    bool entered = aside;
     for (int line = 1; line <= Lines && !entered; ++line) {
         const QString id = gridPage12_2->GetText(IdCol, rowOfLine(line));
         entered = !id.isEmpty() && platform::leadingNumber(id) == nqfId;
     }
-    if (entered)
+    if (aside)
+        core::ShowUserMessage(QStringLiteral("You have already entered this qualification: its enrolment is stored "
+                                              "for this site but not shown on the grid. It stays stored as it is and "
+                                              "is kept when you save."));
+    else if (entered)
         core::ShowUserMessage(QStringLiteral("You have already entered this qualification"));
     return !entered;
 }

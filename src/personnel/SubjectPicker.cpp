@@ -236,11 +236,13 @@ void SubjectLines::load(db::Connection& c, const survey::Keys& keys)
     }
     loaded_ = true;
     if (!noRoom.isEmpty())
-        survey::tellNotShown(QStringLiteral("This page has room for %1 subjects; %2 more are stored for this staff "
-                                            "member. They stay stored as they are and are kept when you save.")
+        survey::tellNotShown(QStringLiteral("This page has room for %1 subjects; %2 stored for this staff "
+                                            "member. %3")
                                  .arg(Count)
-                                 .arg(noRoom.size()),
-                             Count, Count + int(noRoom.size()), QStringLiteral("subjects"));
+                                 .arg(noRoom.size() == 1 ? QStringLiteral("1 more is")
+                                                         : QStringLiteral("%1 more are").arg(noRoom.size()))
+                                 .arg(survey::staysStored(int(noRoom.size()))),
+                             Count, Count + int(noRoom.size()), QStringLiteral("subject"), QStringLiteral("subjects"));
 }
 
 void SubjectLines::save(db::Connection& c, const survey::Keys& keys) const

@@ -333,10 +333,11 @@ void GridTable::loadPacked(const std::vector<QVariantMap>& records) const
         if (unshown_)
             unshown_(unshown);
         else
-            tellNotShown(QStringLiteral("This page cannot show %1 of the entries stored for this site. They stay "
-                                        "stored as they are and are kept when you save.")
-                             .arg(unshown),
-                         QStringLiteral("%1 stored entries that the page cannot show left off").arg(unshown));
+            tellNotShown(QStringLiteral("This page cannot show %1 of the entries stored for this site. %2")
+                             .arg(unshown)
+                             .arg(staysStored(unshown)),
+                         counted(unshown, QStringLiteral("stored entry"), QStringLiteral("stored entries")) +
+                             QStringLiteral(" that the page cannot show left off"));
     }
     const int beyond = int(aside_->size()) - unshown;
     if (beyond == 0)
@@ -346,12 +347,14 @@ void GridTable::loadPacked(const std::vector<QVariantMap>& records) const
         overflow_(shown, stored);
         return;
     }
-    tellNotShown(QStringLiteral("This page has room for %1 of the %2 entries stored for this site. The other %3 "
-                                "stay stored as they are and are kept when you save.")
+    const int other = stored - shown;
+    tellNotShown(QStringLiteral("This page has room for %1 of the %2 entries stored for this site. The other %3 %4")
                      .arg(shown)
                      .arg(stored)
-                     .arg(stored - shown),
-                 shown, stored, QStringLiteral("entries"));
+                     .arg(other)
+                     .arg(other == 1 ? QStringLiteral("stays stored as it is and is kept when you save.")
+                                     : QStringLiteral("stay stored as they are and are kept when you save.")),
+                 shown, stored, QStringLiteral("entry"), QStringLiteral("entries"));
 }
 
 std::pair<QStringList, db::Params> GridTable::insertKeys(const Keys& keys) const

@@ -91,17 +91,28 @@ void PrintRun::tell() const
 {
     if (leftOff_.isEmpty())
         return;
-    core::ShowUserMessage(QStringLiteral("Some stored entries did not fit on their pages and were left off the "
-                                         "printed sheets. They stay stored as they are.\r\n\r\n") +
+    core::ShowUserMessage(QStringLiteral("Some stored entries were left off the printed sheets: their pages have "
+                                         "no room for them, or cannot show them. They stay stored as they "
+                                         "are.\r\n\r\n") +
                           leftOff_.join(QStringLiteral("\r\n")));
 }
 
-void tellNotShown(const QString& onScreen, int shown, int stored, const QString& what)
+QString counted(int n, const QString& one, const QString& many)
 {
-    tellNotShown(onScreen, QStringLiteral("room for %1 of the %2 %3 stored, %4 left off")
+    return QString::number(n) + QLatin1Char(' ') + (n == 1 ? one : many);
+}
+
+QString staysStored(int n)
+{
+    return n == 1 ? QStringLiteral("It stays stored as it is and is kept when you save.")
+                  : QStringLiteral("They stay stored as they are and are kept when you save.");
+}
+
+void tellNotShown(const QString& onScreen, int shown, int stored, const QString& one, const QString& many)
+{
+    tellNotShown(onScreen, QStringLiteral("room for %1 of the %2 stored, %3 left off")
                                .arg(shown)
-                               .arg(stored)
-                               .arg(what)
+                               .arg(counted(stored, one, many))
                                .arg(stored - shown));
 }
 

@@ -106,13 +106,19 @@ private:
 };
 
 // What a page says about stored entries it has no room to show: `shown` of
-// the `stored` entries (`what`: "entries", "subjects") are on the page. On
-// screen the message onScreen at once; during a print run a line of the
+// the `stored` entries (`one`, `many`: "entry", "entries") are on the page.
+// On screen the message onScreen at once; during a print run a line of the
 // run's message at its end.
-void tellNotShown(const QString& onScreen, int shown, int stored, const QString& what);
+void tellNotShown(const QString& onScreen, int shown, int stored, const QString& one, const QString& many);
 // The same where the run's line says something else than the room on the
 // sheet (`afterRun`: "3 entries that the page cannot show left off").
 void tellNotShown(const QString& onScreen, const QString& afterRun);
+
+// A count and its noun: "1 entry", "3 entries".
+QString counted(int n, const QString& one, const QString& many);
+// What becomes of n entries a page does not show: "They stay stored as they
+// are and are kept when you save." (for one: "It stays ... it is ...").
+QString staysStored(int n);
 
 // How the run's message names a window: its tables as the questionnaire
 // names them ("3.19", "4.1 - 4.24"), else its name.

@@ -3,6 +3,7 @@
 // by line number, Save refused while a choice waits, the lines against the
 // stored rows both ways, and the add dialog's closing that lists the new
 // qualification and keeps the placed lines.
+#include "survey/PrintUnseen.h"
 #include "support/PageDesign.h"
 #include "support/PageTest.h"
 #include "support/UiDrive.h"
@@ -336,7 +337,9 @@ TEST_F(Page12_1, AQualificationKeptAsideBeyondTheLinesCountsAsEntered)
     boxes.answer(msg::IdOk);
     place(ids[36]);
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(boxes.shown[1].text, "You have already entered this qualification");
+    EXPECT_EQ(boxes.shown[1].text, "You have already entered this qualification: its enrolment is stored for this "
+                                   "site but not shown on the grid. It stays stored as it is and is kept when you "
+                                   "save.");
     EXPECT_EQ(id(7), "") << "the freed line stays free";
     EXPECT_EQ(page->cmdOK->BackColor(), Colours::ButtonFace);
 
@@ -371,8 +374,8 @@ TEST_P(Page12_1Unlisted, IsSaidKeptAsideAndTakesNoLine)
     boxes.answer(msg::IdOk);
     reshow();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_TRUE(boxes.shown[0].text.contains("missing or not in the list: 1."))
-        << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(boxes.shown[0].text, "Stored enrolments whose qualification is missing or not in the list: 1. It is "
+                                   "not shown on the grid. It stays stored as it is and is kept when you save.");
     EXPECT_EQ(id(1), "48359");
     EXPECT_EQ(lines()->GetText(Enrolment, rowOf(1)), "40");
     EXPECT_EQ(lines()->GetText(Enrolment, rowOf(2)), "") << "no line shows the enrolment without its qualification";
@@ -406,6 +409,30 @@ TEST_P(Page12_1Unlisted, IsSaidKeptAsideAndTakesNoLine)
 
 INSTANTIATE_TEST_SUITE_P(LearnersDetail, Page12_1Unlisted, ::testing::Values("missing", "zero", "not_listed"),
                          [](const auto& info) { return std::string(info.param); });
+
+// Printed unseen, the page says after the run what it left off, in words
+// that fit one enrolment as well as several.
+TEST_F(Page12_1, AfterAPrintRunItSaysWhichEnrolmentsItLeftOff)
+{
+    for (const int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        testsupport::execute(dbPath, "delete from tbl_StudentRegistrationOccupational");
+        for (int i = 0; i < n; ++i)
+            storeLine(QVariant(), 70 + i);
+        boxes.shown.clear();
+        survey::PrintRun run;
+        ASSERT_TRUE(survey::printUnseen("frmPage12_1"));
+        EXPECT_TRUE(boxes.shown.empty()) << "nothing is said during the run";
+        boxes.answer(msg::IdOk);
+        run.tell();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text,
+                  QString("Some stored entries were left off the printed sheets: their pages have no room for them, "
+                          "or cannot show them. They stay stored as they are.\r\n\r\n3.14: %1 whose qualification "
+                          "is missing or not in the list left off")
+                      .arg(n == 1 ? "1 stored enrolment" : "2 stored enrolments"));
+    }
+}
 
 TEST_F(Page12_1, AFailedSaveIsReportedAndKeepsTheRowsAndTheMark)
 {

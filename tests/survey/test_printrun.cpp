@@ -78,8 +78,8 @@ TEST_F(PrintRunTest, TheStaffSurveyRunsToItsEndAndThenSaysOnceWhatWasLeftOff)
     ASSERT_EQ(during->shown.size(), 1u) << "one message, and only after the run";
     EXPECT_EQ(during->jobsEnded, std::vector<std::size_t>{1});
     const QString said = during->shown[0].text;
-    EXPECT_EQ(said, "Some stored entries did not fit on their pages and were left off the printed sheets. They stay "
-                    "stored as they are.\r\n\r\n"
+    EXPECT_EQ(said, "Some stored entries were left off the printed sheets: their pages have no room for them, or "
+                    "cannot show them. They stay stored as they are.\r\n\r\n"
                     "Staff member A1, 4.1 - 4.24: room for 8 of the 9 entries stored, 1 left off\r\n"
                     "Staff member C3, 4.1 - 4.24: room for 8 of the 10 entries stored, 2 left off");
     EXPECT_EQ(rows("select * from tbl_StaffTraining").size(), 21u) << "every line stays stored";
@@ -104,8 +104,8 @@ TEST_F(PrintRunTest, OnTheScreenThePageSaysItAtOnce)
     during->answer(msg::IdOk);
     p->Show();
     ASSERT_EQ(during->shown.size(), 1u);
-    EXPECT_EQ(during->shown[0].text, "This page has room for 8 of the 9 entries stored for this site. The other 1 stay "
-                                     "stored as they are and are kept when you save.");
+    EXPECT_EQ(during->shown[0].text, "This page has room for 8 of the 9 entries stored for this site. The other 1 stays "
+                                     "stored as it is and is kept when you save.");
 }
 
 } // namespace
