@@ -53,7 +53,8 @@ public:
     // Empties the block (data only: types, locks and colours stay).
     void ClearRange(int col, int row, int col2, int row2, bool dataOnly = true);
 
-    // The old control's Col/Row selection, then Lock or BackColor on it.
+    // A selected cell by Col and Row, then Lock or BackColor on it: the
+    // form the pages set a cell's lock and colour in.
     void setCol(int col) { col_ = col; }
     void setRow(int row) { row_ = row; }
     int Col() const { return col_; }
