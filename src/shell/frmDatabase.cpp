@@ -17,7 +17,8 @@
 namespace shell {
 
 namespace {
-// The error numbers the file system reported in the original tool.
+// The numbers the error reports give a failed copy: the template missing,
+// a file or folder that cannot be written, a folder that does not exist.
 constexpr long FileNotFound = 53;
 constexpr long PathFileAccessError = 75;
 constexpr long PathNotFound = 76;

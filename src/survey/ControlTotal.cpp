@@ -37,7 +37,7 @@ bool ControlTotal::balanced() const
 }
 
 namespace {
-// Green or red on each total cell, chosen as the old control chose a cell.
+// Green or red on each total cell, each chosen by Col and Row before its colour is set.
 void colourTotals(grid::SurveyGrid* g, const std::vector<Cell>& cells, bool balanced)
 {
     for (const Cell& c : cells) {

@@ -594,6 +594,67 @@ TEST_F(Page2Test, APasteThatDoesNotFitTheAnswerIsRefusedWholeAndTheAnswerKept)
         EXPECT_EQ(row.value(a.column).toString(), QString(a.typed)) << a.column;
 }
 
+// An answer is one line: tabs and line breaks pasted into the open editor
+// of a text answer become blanks (CR LF is one line break, and the one a
+// copied cell ends in is dropped), and a paste that is too long even on one
+// line is refused whole with the cell's limits. What the file holds after
+// Save is read back with SQL.
+struct OneLinePaste {
+    const char* name;
+    Cell cell;
+    const char* column;
+    QString clipboard;
+    const char* stored;  // the typed answer "Old answer" when refused
+    bool refused;
+};
+
+void PrintTo(const OneLinePaste& c, std::ostream* os) { *os << c.name; }
+
+const OneLinePaste OneLinePastes[] = {
+    {"a_tab_in_the_managers_name", {4, 17}, "Manager", "Mr X\tQ", "Mr X Q", false},
+    {"a_line_break_in_the_building", {4, 8}, "Physical_Building", "Block B\nEast Wing", "Block B East Wing", false},
+    {"a_tab_and_a_line_break", {4, 8}, "Physical_Building", "Block B\tEast\nWing", "Block B East Wing", false},
+    {"cr_lf_is_one_line_break", {4, 8}, "Physical_Building", "Block B\r\nEast Wing", "Block B East Wing", false},
+    {"the_line_break_a_copied_cell_ends_in", {4, 8}, "Physical_Building", "East Wing\r\n", "East Wing", false},
+    {"too_long_on_one_line", {4, 8}, "Physical_Building", QString(48, QLatin1Char('x')) + "\r\nyy", "Old answer",
+     true},
+};
+
+class Page2OneLinePaste : public Page2Test, public ::testing::WithParamInterface<OneLinePaste> {};
+
+TEST_P(Page2OneLinePaste, TheAnswerStoredHoldsNoTabOrLineBreak)
+{
+    const OneLinePaste& c = GetParam();
+    auto* p = open();
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    grid::SurveyGrid* g = p->gridGeneralInfo;
+    fillRequired(p);
+    type(g, c.cell.col, c.cell.row, "Old answer");
+    QSignalSpy refusals(g, &grid::SurveyGrid::InputRefused);
+    g->setFocus();
+    g->SetActiveCell(c.cell.col, c.cell.row);
+    QApplication::clipboard()->setText(c.clipboard);
+    QTest::keyClick(g, Qt::Key_F2);
+    QLineEdit* editor = testsupport::openEditor(*g);
+    ASSERT_NE(editor, nullptr);
+    QTest::keySequence(editor, QKeySequence::Paste);
+    EXPECT_EQ(editor->text(), c.stored) << "the editor shows the one line the answer takes";
+    QTest::keyClick(editor, Qt::Key_Return);
+    if (c.refused) {
+        ASSERT_EQ(refusals.count(), 1);
+        EXPECT_EQ(refusals[0][3].toString(), "This cell takes text, at most 50 characters.");
+    } else {
+        EXPECT_EQ(refusals.count(), 0);
+    }
+    p->cmdSave->click();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(registerRow().value(c.column).toString(), c.stored) << c.column;
+}
+
+INSTANTIATE_TEST_SUITE_P(Page2, Page2OneLinePaste, ::testing::ValuesIn(OneLinePastes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Page2Test, SetaCodesAndNames)
 {
     EXPECT_EQ(frmPage2::GetSetaId("AGRISETA"), 1);

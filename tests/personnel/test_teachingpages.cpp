@@ -85,6 +85,14 @@ const std::vector<PageCase>& cases()
 
 class TeachingPages : public teachingtest::TeachingTest, public ::testing::WithParamInterface<PageCase> {
 protected:
+    void SetUp() override
+    {
+        TeachingTest::SetUp();
+        // Every case opens the page: one that is not registered fails each
+        // case by its name instead of stopping the program.
+        ASSERT_TRUE(forms::Registry::instance().has(QString::fromLatin1(GetParam().form)))
+            << GetParam().form << " is not a registered window of this program";
+    }
     personnel::TeachingPage* show(const QString& key = Staff)
     {
         return open<personnel::TeachingPage>(GetParam().form, key);

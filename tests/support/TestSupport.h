@@ -3,6 +3,8 @@
 // platform (set up by the test main), a temporary settings scope, a
 // temporary tool folder with a fresh template and "Data2013", scripted
 // message boxes and a recording printer.
+#include "support/QtPrinters.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageBox.h"
@@ -21,10 +23,9 @@
 #include <QVariantMap>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <string>
 #include <vector>
 
-// Failures show texts as texts, not as arrays of 16-bit units.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace testsupport {
 
@@ -77,6 +78,8 @@ void execute(const QString& dbPath, const QString& sql, const db::Params& params
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral(tool)).isEmpty())                               \
         << tool << " is not installed; scripts/install-deps installs it"
 
+// A box as a failure names it: its title, its text and its buttons.
+std::string describe(const msg::Box& box);
 // Fails the running test once for each box and input box that found no
 // answer queued for it, naming it. An error report needs no answer: it is
 // expected when the test says it provokes error reports.
@@ -196,17 +199,26 @@ inline int fileMode(const QString& path)
     return int(st.st_mode & 07777);
 }
 
+inline std::string describe(const msg::Box& b)
+{
+    static const char* const buttonSets[] = {"OK", "OK, Cancel", "Abort, Retry, Ignore", "Yes, No, Cancel",
+                                             "Yes, No", "Retry, Cancel"};
+    const int set = b.buttons & 0x0F;
+    return "title " + ::testing::PrintToString(b.title) + ", text " + ::testing::PrintToString(b.text)
+           + ", buttons " + (set < 6 ? buttonSets[set] : "of flags " + std::to_string(b.buttons));
+}
+
 inline void expectNoUnexpectedBoxes(const msg::ScriptedBackend& boxes, bool errorReportsExpected)
 {
     for (const msg::Box& b : boxes.unansweredBoxes) {
         if (b.title.startsWith(QLatin1String("Error : ")))
-            EXPECT_TRUE(errorReportsExpected) << "unexpected error report: " << b.text.toStdString();
+            EXPECT_TRUE(errorReportsExpected) << "unexpected error report: " << describe(b);
         else
-            ADD_FAILURE() << "a message box that the test did not expect: " << b.title.toStdString() << " / "
-                          << b.text.toStdString();
+            ADD_FAILURE() << "a message box that the test did not expect: " << describe(b);
     }
     for (const msg::Input& in : boxes.unansweredInputs)
-        ADD_FAILURE() << "an input box that the test did not expect: " << in.prompt.toStdString();
+        ADD_FAILURE() << "an input box that the test did not expect: title " << ::testing::PrintToString(in.title)
+                      << ", prompt " << ::testing::PrintToString(in.prompt);
 }
 
 inline void execute(const QString& dbPath, const QString& sql, const db::Params& params)

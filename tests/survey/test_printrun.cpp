@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_EQ(during->unexpected(), 0);
+        testsupport::expectNoUnexpectedBoxes(*during, errorReportsExpected);
         msg::setBackend(&boxes);
         SiteTest::TearDown();
     }

@@ -78,8 +78,9 @@ public:
     void RollbackTrans();
     bool inTransaction() const;
 
-    // Rewrites the old provider's forms ("DELETE * FROM", #dates#) into
-    // SQLite's; exposed so tests can check the translation itself.
+    // Rewrites the statement forms the pages are written in ("DELETE *
+    // FROM", #dates#) into SQLite's; exposed so tests can check the
+    // translation itself.
     static QString translate(const QString& sql);
 
     // How long a statement waits for a file locked by another connection

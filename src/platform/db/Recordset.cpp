@@ -34,8 +34,8 @@ void Recordset::Open(const QString& sql, Connection& conn, const Params& params)
         for (int i = 0, n = sqlite3_column_count(s); i < n; ++i) {
             QString name = QString::fromUtf8(sqlite3_column_name(s, i));
             const char* table = sqlite3_column_table_name(s, i);
-            // An expression without an alias gets the old provider's
-            // generated name, which pages read the sum by.
+            // An expression without an alias is named Expr1000, Expr1001, ...
+            // in the order of the columns: the pages read a sum by that name.
             if (!sqlite3_column_origin_name(s, i) && !isPlainName(name))
                 name = QStringLiteral("Expr%1").arg(1000 + unnamed++);
             names << name;

@@ -19,7 +19,7 @@ public:
     void Close();
     bool isOpen() const { return open_; }
 
-    bool AtEOF() const;       // the old provider's EOF: past the last row
+    bool AtEOF() const;       // EOF: past the last row
     void MoveNext();
     int RecordCount() const;
 

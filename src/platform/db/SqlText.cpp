@@ -1,5 +1,5 @@
-// Translation of the statement forms the pages inherit from the old provider
-// into SQLite's: "DELETE * FROM" and date literals between # signs. Quoted
+// Translation of the statement forms the pages are written in into
+// SQLite's: "DELETE * FROM" and date literals between # signs. Quoted
 // text and quoted names pass through untouched.
 #include "platform/db/Connection.h"
 
@@ -9,8 +9,8 @@
 namespace db {
 namespace {
 
-// A date written between # signs, as the old provider took it (month first
-// when written with slashes), as an ISO text literal; empty when it is none.
+// A date written between # signs (month first when written with slashes),
+// as an ISO text literal; empty when it is none.
 QString isoDateLiteral(const QString& body)
 {
     const QString t = body.trimmed();

@@ -13,12 +13,18 @@ namespace grid {
 namespace {
 
 // Lets through only what can still become good input for the cell type;
-// upper-case cells turn letters to capitals as they are typed.
+// upper-case cells turn letters to capitals as they are typed. Every way
+// text reaches the editor passes here (keys, Paste by keys or by the
+// context menu, a drop, an input method's text), so none of them brings a
+// tab or line break into the answer: the editor shows at once the one line
+// the cell will hold, and a text that is too long even then is refused
+// whole.
 class CellValidator : public QValidator {
 public:
     CellValidator(const CellType& type, QObject* parent) : QValidator(parent), type_(type) {}
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pos) const override
     {
+        input = GridModel::oneLine(input, &pos);
         if (type_.kind == CellType::Text && type_.upperCase)
             input = input.toUpper();
         return GridModel::inputState(type_, input);

@@ -82,14 +82,52 @@ bool isTick(const QString& s)
     return t == QLatin1String("1") || t == QLatin1String("-1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
+bool isLineBreak(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n': case u'\v': case u'\f': case u'\r': case 0x85: case 0x2028: case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+QString GridModel::oneLine(const QString& text, int* cursor)
+{
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c == u'\t' || isLineBreak(c); }))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    int moved = cursor ? *cursor : 0;
+    for (int i = 0; i < int(text.size()); ++i) {
+        const QChar c = text[i];
+        if (c != u'\t' && !isLineBreak(c)) {
+            out += c;
+            continue;
+        }
+        int end = i + 1;
+        if (c == u'\r' && end < int(text.size()) && text[end] == u'\n')
+            ++end;
+        const bool dropped = cursor && c != u'\t' && end == *cursor;
+        if (!dropped)
+            out += QLatin1Char(' ');
+        if (cursor && *cursor >= end)
+            moved -= (end - i) - (dropped ? 0 : 1);
+        i = end - 1;
+    }
+    if (cursor)
+        *cursor = moved;
+    return out;
+}
 
 bool GridModel::acceptInput(const CellType& type, const QString& input, QString* normalized)
 {
     QString out;
     switch (type.kind) {
     case CellType::Text:
-        out = type.upperCase ? input.toUpper() : input;
+        out = oneLine(type.upperCase ? input.toUpper() : input);
         if (type.maxLength > 0 && out.size() > type.maxLength)
             return false;
         if (type.digitsOnly && !std::all_of(out.begin(), out.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))

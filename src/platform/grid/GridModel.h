@@ -67,8 +67,8 @@ public:
     void sortFilledRows(int col, bool ascending);
 
     // Checks typed text against a cell type; on success `normalized` is what
-    // the cell stores (upper-cased text, a plain number, a date written
-    // yyyy/mm/dd).
+    // the cell stores (text on one line, upper-cased where the cell wants
+    // it, a plain number, a date written yyyy/mm/dd).
     static bool acceptInput(const CellType& type, const QString& input, QString* normalized);
     // The date a date cell's text names, in any form the cell takes
     // (yyyy/mm/dd, yyyy-mm-dd, dd/mm/yyyy); invalid for any other text.
@@ -76,6 +76,11 @@ public:
     // The same for an editor while typing: a prefix of good input is
     // Intermediate.
     static QValidator::State inputState(const CellType& type, const QString& input);
+    // A cell's answer is one line: each tab or line break of `text` (CR LF
+    // is one) becomes one blank. With a cursor (an editor's), a line break
+    // that ends just before it is dropped instead, as the grid's paste drops
+    // the line break that ends a copied cell; the cursor moves with the text.
+    static QString oneLine(const QString& text, int* cursor = nullptr);
     // What a cell of the type takes, in a sentence for the user who typed
     // something else ("This cell takes a whole number from 0 to 99999.").
     static QString limitsText(const CellType& type);

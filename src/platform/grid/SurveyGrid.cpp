@@ -328,6 +328,7 @@ int SurveyGrid::pasteText(int col, int row, const QString& text)
 {
     QString t = text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (t.endsWith(QLatin1Char('\n')))
         t.chop(1);
     struct Part {

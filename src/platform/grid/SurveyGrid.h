@@ -53,7 +53,8 @@ public:
     // Empties the block (data only: types, locks and colours stay).
     void ClearRange(int col, int row, int col2, int row2, bool dataOnly = true);
 
-    // The old control's Col/Row selection, then Lock or BackColor on it.
+    // A selected cell by Col and Row, then Lock or BackColor on it: the
+    // form the pages set a cell's lock and colour in.
     void setCol(int col) { col_ = col; }
     void setRow(int row) { row_ = row; }
     int Col() const { return col_; }
@@ -99,10 +100,11 @@ public:
     // TAB from an open editor: the focus goes on to the next control.
     void leaveByTab(bool forward) { focusNextPrevChild(forward); }
     // Pastes clipboard text at the cell: tabs part columns, line breaks
-    // rows; each cell takes its part as if typed. A block is taken whole or
-    // refused whole: every part needs a shown, open cell of its own (no two
-    // on one merged cell, none past the grid) that takes it, or nothing is
-    // written and the user is told why at the cell. Returns the cells taken.
+    // (LF, CR LF or CR alone) rows; each cell takes its part as if typed.
+    // A block is taken whole or refused whole: every part needs a shown,
+    // open cell of its own (no two on one merged cell, none past the grid)
+    // that takes it, or nothing is written and the user is told why at the
+    // cell. Returns the cells taken.
     int pasteText(int col, int row, const QString& text);
     // The open editor of the cell refused what the user typed or pasted
     // into it (the text it would have held): told as any refusal is.

@@ -1,5 +1,6 @@
-// Statements and recordsets: the old provider's forms, field names, bound
-// values and transactions.
+// Statements and recordsets: the statement forms the pages are written in
+// ("DELETE * FROM", #dates#, Expr1000), field names, bound values and
+// transactions.
 #include "support/DbFixture.h"
 
 #include <QDate>

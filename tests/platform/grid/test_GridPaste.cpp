@@ -2,13 +2,18 @@
 // cell: a block of cells that does not fit the cells it lands on (a merged
 // cell, the grid's edge, a hidden column, a locked cell), a part that its
 // cell does not take, and a text longer than the cell takes, pasted into
-// the open editor or onto the closed cell.
+// the open editor or onto the closed cell. A cell's answer is one line:
+// tabs and line breaks brought into its open editor, by any way, become
+// blanks there.
 #include "platform/grid/SurveyGrid.h"
 #include "support/GridDrive.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -58,6 +63,8 @@ const BlockCase kBlockCases[] = {
     {"onto_a_locked_cell", 2, 2, "5\t6", 0, {{2, 2, "9"}, {3, 2, "9"}}, Misfit},
     {"a_part_its_cell_refuses", 1, 3, "5\t100", 0, {{1, 3, "9"}, {2, 3, "9"}},
      "This cell takes a whole number from 0 to 99."},
+    {"carriage_returns_alone_part_rows_too", 1, 2, "1\r2\r", 2, {{1, 2, "1"}, {1, 3, "2"}, {2, 2, "9"}}, ""},
+    {"a_line_separator_inside_a_part_is_a_blank", 1, 1, "a\u2028b", 1, {{1, 1, "a b"}}, ""},
 };
 
 class BlockPaste : public ::testing::TestWithParam<BlockCase> {
@@ -121,25 +128,47 @@ struct PasteWay {
 
 std::ostream& operator<<(std::ostream& os, const PasteWay& w) { return os << w.name; }
 
+void pasteKeys(QWidget* w) { QTest::keySequence(w, QKeySequence::Paste); }
+void shiftInsert(QWidget* w) { QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier); }
+// Paste from the editor's own context menu (the one a right click opens).
+void contextMenuPaste(QWidget* w)
+{
+    const std::unique_ptr<QMenu> menu(static_cast<QLineEdit*>(w)->createStandardContextMenu());
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Paste")))
+            paste = a;
+    ASSERT_NE(paste, nullptr) << "the context menu has no Paste";
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+}
+
 const PasteWay kPasteWays[] = {
-    {"keys_onto_the_closed_cell", false, [](QWidget* w) { QTest::keySequence(w, QKeySequence::Paste); }},
-    {"keys_into_the_open_editor", true, [](QWidget* w) { QTest::keySequence(w, QKeySequence::Paste); }},
-    {"shift_insert_into_the_open_editor", true,
-     [](QWidget* w) { QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier); }},
+    {"keys_onto_the_closed_cell", false, pasteKeys},
+    {"keys_into_the_open_editor", true, pasteKeys},
+    {"shift_insert_into_the_open_editor", true, shiftInsert},
     {"the_editors_own_paste", true, [](QWidget* w) { static_cast<QLineEdit*>(w)->paste(); }},
+    {"the_context_menus_paste", true, contextMenuPaste},
 };
+
+// The grid shown in an active window, holding `stored` in its first cell,
+// the cursor on that cell.
+void readyForTyping(SurveyGrid& grid, int width, const QString& stored)
+{
+    grid.resize(width, 60);
+    grid.show();
+    grid.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&grid));
+    grid.SetText(1, 1, stored);
+    grid.setFocus();
+    grid.SetActiveCell(1, 1);
+}
 
 class LongPaste : public ::testing::TestWithParam<PasteWay> {
 protected:
     LongPaste() : grid(GridLayoutBuilder(2, 1).textCell({1, 1, 2, 1}, 50).merge(1, 1, 2, 1).build())
     {
-        grid.resize(400, 60);
-        grid.show();
-        grid.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&grid));
-        grid.SetText(1, 1, "Block B");
-        grid.setFocus();
-        grid.SetActiveCell(1, 1);
+        readyForTyping(grid, 400, "Block B");
     }
     // Where the paste goes: the editor opened as F2 opens it, or the grid.
     QWidget* target()
@@ -250,6 +279,123 @@ TEST_F(GridEditorLength, AKeyPastTheLengthIsToldAndTheTextKept)
     EXPECT_EQ(refusals[0][2].toString(), "abcd");
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(grid.GetText(1, 1), "abc");
+}
+
+// The ways text comes into an open editor, each bringing the clipboard's
+// text: Paste by its keys or its menu, a drop at the end of the editor's
+// text, and an input method's committed text.
+struct EditorWay {
+    const char* name;
+    std::function<void(QLineEdit*)> bring;
+};
+
+std::ostream& operator<<(std::ostream& os, const EditorWay& w) { return os << w.name; }
+
+const EditorWay kEditorWays[] = {
+    {"paste_keys", pasteKeys},
+    {"shift_insert", shiftInsert},
+    {"the_context_menus_paste", contextMenuPaste},
+    {"a_drop", [](QLineEdit* e) {
+         // Over the editor, then let go there, as a drag from another window.
+         QMimeData data;
+         data.setText(QApplication::clipboard()->text());
+         const QPointF at(e->width() - 2, e->height() / 2);
+         QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(e, &enter);
+         QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(e, &move);
+         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(e, &drop);
+         EXPECT_TRUE(drop.isAccepted()) << "the editor took no drop";
+     }},
+    {"an_input_methods_text", [](QLineEdit* e) {
+         QInputMethodEvent commit;
+         commit.setCommitString(QApplication::clipboard()->text());
+         QCoreApplication::sendEvent(e, &commit);
+     }},
+};
+
+// An empty text cell of 30 characters, its editor open as F2 opens it.
+class OneLineEditor : public ::testing::TestWithParam<EditorWay> {
+protected:
+    OneLineEditor() : grid(GridLayoutBuilder(2, 1).textCell({1, 1, 2, 1}, 30).build())
+    {
+        readyForTyping(grid, 400, {});
+    }
+    QLineEdit* open()
+    {
+        QTest::keyClick(&grid, Qt::Key_F2);
+        return testsupport::openEditor(grid);
+    }
+    SurveyGrid grid;
+};
+
+// Each tab and line break becomes one blank (CR LF is one line break),
+// and the line break a copied cell ends in is dropped; the cursor stands
+// where the text brought in ends, so typing goes on there.
+TEST_P(OneLineEditor, TabsAndLineBreaksBecomeBlanksWhateverWayTheyComeIn)
+{
+    QSignalSpy changes(&grid, &SurveyGrid::Change);
+    QSignalSpy refusals(&grid, &SurveyGrid::InputRefused);
+    QApplication::clipboard()->setText(QStringLiteral("Block B\tEast\r\nWing\nNorth\r\n"));
+    QLineEdit* editor = open();
+    ASSERT_NE(editor, nullptr);
+    GetParam().bring(editor);
+    EXPECT_EQ(editor->text(), "Block B East Wing North");
+    QTest::keyClicks(editor, "!");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.GetText(1, 1), "Block B East Wing North!");
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(refusals.count(), 0);
+}
+
+// Blanks count as characters: a text that is too long even on one line is
+// refused whole and told, as any over-long paste; one that fits once its
+// closing line break is dropped is taken.
+TEST_P(OneLineEditor, ATextTooLongOnOneLineIsRefusedWholeAndOneThatFitsIsTaken)
+{
+    QSignalSpy refusals(&grid, &SurveyGrid::InputRefused);
+    const QString tooLong = QString(28, QLatin1Char('x')) + "\r\nyy";
+    QApplication::clipboard()->setText(tooLong);
+    QLineEdit* editor = open();
+    ASSERT_NE(editor, nullptr);
+    GetParam().bring(editor);
+    EXPECT_EQ(editor->text(), "") << "nothing of the text stays in the editor";
+    ASSERT_EQ(refusals.count(), 1);
+    EXPECT_EQ(refusals[0][3].toString(), "This cell takes text, at most 30 characters.");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QToolTip::isVisible());
+
+    const QString fits(30, QLatin1Char('z'));
+    QApplication::clipboard()->setText(fits + "\r\n");
+    GetParam().bring(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.GetText(1, 1), fits);
+    EXPECT_EQ(refusals.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grid, OneLineEditor, ::testing::ValuesIn(kEditorWays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Pasted inside the text, the line breaks become blanks where they stand,
+// the one closing the paste is dropped, and the cursor stays after the
+// pasted text.
+TEST(OneLineEditorCursor, APasteInsideTheTextKeepsTheCursorAfterIt)
+{
+    SurveyGrid grid(GridLayoutBuilder(1, 1).textCell({1, 1, 1, 1}, 30).build());
+    readyForTyping(grid, 300, "AB");
+    QTest::keyClick(&grid, Qt::Key_F2);
+    QLineEdit* editor = testsupport::openEditor(grid);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClick(editor, Qt::Key_Right);
+    QApplication::clipboard()->setText(QStringLiteral("x\ny\n"));
+    QTest::keySequence(editor, QKeySequence::Paste);
+    EXPECT_EQ(editor->text(), "Ax yB");
+    EXPECT_EQ(editor->cursorPosition(), 4);
+    QTest::keyClicks(editor, "z");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.GetText(1, 1), "Ax yzB");
 }
 
 } // namespace
