@@ -6,6 +6,7 @@
 #include "core/CommonWidgets.h"
 #include "shell/frmDatabase.h"
 #include "core/modExtendedMsgBox.h"
+#include "platform/db/WriteAccess.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -323,9 +324,30 @@ void frmSelectDatabase::cmdContinue_Click()
     }
 }
 
+bool frmSelectDatabase::goOnWith(const QString& path)
+{
+    const db::WriteAccess access = db::writeAccess(path);
+    // A path with no file behind it (over the network) is the site list's
+    // to report when it cannot open it.
+    if (access == db::WriteAccess::Writable || access == db::WriteAccess::NoFile)
+        return true;
+    const QString why = access == db::WriteAccess::FileRefused
+                            ? QStringLiteral("The file cannot be written to.")
+                            : QStringLiteral("The folder that holds it cannot be written to.");
+    if (isHidden())
+        Show();
+    return core::AskUserWarning(QStringLiteral("The answers cannot be saved to this database:\r\n") +
+                                QDir::toNativeSeparators(path) + QStringLiteral("\r\n\r\n") + why +
+                                QStringLiteral(" You can still open it to view and print its pages, but nothing "
+                                               "you type in it can be saved.\r\n\r\n"
+                                               "Do you want to go on with this database? Choose No to select "
+                                               "another one."));
+}
+
 void frmSelectDatabase::continueSteps()
 {
     auto& c = core::ctx();
+    const QString rememberedBefore = RememberedPath;
     if (chkNew->isChecked()) {
         QPointer<frmSelectDatabase> self(this);
         Hide();
@@ -369,6 +391,13 @@ void frmSelectDatabase::continueSteps()
         if (isHidden())
             Show();
         core::ShowUserMessage(QStringLiteral("Please select a database to continue."));
+        return;
+    }
+    if (!goOnWith(c.DatabasePath)) {
+        // Declined: as after a refused file, no database is in use, and the
+        // declined path is not remembered by a later Continue either.
+        c.DatabasePath.clear();
+        RememberedPath = rememberedBefore;
         return;
     }
     SaveRegistry();

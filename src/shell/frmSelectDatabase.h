@@ -66,6 +66,9 @@ private:
     void cmdBrowse_Click();
     void cmdContinue_Click();
     void continueSteps();
+    // Whether to go on with the chosen file: yes without a word when it can
+    // be saved to; otherwise the user is told that it cannot, and decides.
+    bool goOnWith(const QString& path);
     void cmdAbout_Click();
     void cmdExit_Click();
     // Unticks the other two choices, then marks Continue ready.

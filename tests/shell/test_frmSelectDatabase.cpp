@@ -9,6 +9,7 @@
 #include "core/ToolFolder.h"
 #include "shell/frmAbout.h"
 #include "shell/frmDatabase.h"
+#include "shell/frmSelectCollege.h"
 #include "shell/frmSelectDatabase.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 using shell::frmSelectDatabase;
@@ -541,18 +543,16 @@ TEST_F(SelectDatabaseTest, ExitClosesEveryWindow)
     EXPECT_FALSE(isLoaded(pagetest::OtherWindow));
 }
 
-// A survey damaged inside is refused whichever way it is chosen: one report
-// with what the check found, and the file left as it was, opened by no
-// window that could write to it.
-struct DamageRoute {
+// The ways the start-up window hands a file on to the site list.
+struct Route {
     const char* name;
     // Chooses the file at `path` in the start-up window and goes on.
     std::function<void(frmSelectDatabase* w, const QString& path)> choose;
     bool remembered;  // the path is the remembered one, shown at start
 };
-void PrintTo(const DamageRoute& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const Route& r, std::ostream* os) { *os << r.name; }
 
-const DamageRoute kDamageRoutes[] = {
+const Route kRoutes[] = {
     {"ListPick",
      [](frmSelectDatabase* w, const QString&) {
          w->chkExisting->click();
@@ -570,7 +570,7 @@ const DamageRoute kDamageRoutes[] = {
      [](frmSelectDatabase* w, const QString& path) {
          frmSelectDatabase::fileDialogHook = [path](const QString&) { return path; };
          w->cmdBrowse->click();
-         w->cmdContinue->click();  // nothing was accepted: asks for a database
+         w->cmdContinue->click();  // nothing ticked: the file Browse accepted, if any
      },
      false},
     {"Network",
@@ -581,7 +581,10 @@ const DamageRoute kDamageRoutes[] = {
      true},
 };
 
-class DamagedSurvey : public SelectDatabaseTest, public ::testing::WithParamInterface<DamageRoute> {};
+// A survey damaged inside is refused whichever way it is chosen: one report
+// with what the check found, and the file left as it was, opened by no
+// window that could write to it.
+class DamagedSurvey : public SelectDatabaseTest, public ::testing::WithParamInterface<Route> {};
 
 TEST_P(DamagedSurvey, IsRefusedWithTheCheckersFindingAndLeftUntouched)
 {
@@ -621,5 +624,148 @@ TEST_P(DamagedSurvey, IsRefusedWithTheCheckersFindingAndLeftUntouched)
     EXPECT_FALSE(isLoaded(kSites));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, DamagedSurvey, ::testing::ValuesIn(kDamageRoutes),
+INSTANTIATE_TEST_SUITE_P(Shell, DamagedSurvey, ::testing::ValuesIn(kRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A survey that can be read but not saved to (the file or its folder
+// read-only) is found out at start-up, whichever way it is chosen: before
+// the site list, the user is told that the answers cannot be saved to it,
+// and the tool goes on with it only when told to. The file is left as it
+// was. The cases run without the capabilities that override file modes, so
+// that the file is as unwritable for root as for a user.
+enum class Lock { File, Folder };
+void PrintTo(Lock l, std::ostream* os) { *os << (l == Lock::File ? "read-only file" : "read-only folder"); }
+
+// Notes, for each box, whether the site list was loaded when it came.
+class SiteListAtBoxes : public msg::Backend {
+public:
+    explicit SiteListAtBoxes(msg::Backend& to) : to_(to) { msg::setBackend(this); }
+    ~SiteListAtBoxes() override { msg::setBackend(&to_); }
+    int show(const msg::Box& box) override
+    {
+        siteListLoaded.push_back(forms::Registry::instance().isLoaded(kSites));
+        return to_.show(box);
+    }
+    QString input(const msg::Input& in) override { return to_.input(in); }
+    std::vector<bool> siteListLoaded;
+
+private:
+    msg::Backend& to_;
+};
+
+const QString kSiteName = QStringLiteral("Read Only College");
+
+class ReadOnlySurveyTest : public SelectDatabaseTest {
+protected:
+    // A survey with one site of 2013, for the site list to read.
+    QString surveyWithASite(const QString& name)
+    {
+        const QString path = tool->newSurvey(name);
+        testsupport::execute(path,
+                             "insert into tbl_GeneralInformation (CollegeEmisNumber, CampusEmisNumber, CollegeName, "
+                             "CampusName, SiteType, ProvinceCD, SurveyYear) values (1, 2, ?, 'Main', 2, 1, '2013')",
+                             {kSiteName});
+        return path;
+    }
+    // What a save meets here: the provider refuses to write.
+    static void expectASaveFails(const QString& path)
+    {
+        db::Connection c;
+        c.Open(path, testsupport::password());
+        EXPECT_THROW(c.Execute("update tbl_GeneralInformation set CollegeName = 'Changed'"), db::DbError)
+            << "the file can be written here after all";
+    }
+    static QStringList entries(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+};
+
+class ReadOnlySurvey : public ReadOnlySurveyTest,
+                       public ::testing::WithParamInterface<std::tuple<Route, Lock, bool>> {};
+
+TEST_P(ReadOnlySurvey, IsToldBeforeTheSiteListAndGoesOnOnlyWhenTheUserSaysSo)
+{
+    if (testsupport::handedToChildWithoutCapabilities())
+        return;
+    const auto& [route, lock, goOn] = GetParam();
+    const QString path = surveyWithASite("Shared");
+    const QString before = route.remembered ? path : QStringLiteral("/before/Remembered.mdb");
+    frmSelectDatabase::storePath(before);
+    const testsupport::ReadOnlyScope readOnly(lock == Lock::File ? path : tool->dataFolder());
+    expectASaveFails(path);
+    const QByteArray bytes = testsupport::digest(path);
+    const QStringList folder = entries(tool->dataFolder());
+
+    SiteListAtBoxes watch(boxes);
+    boxes.answer(goOn ? msg::IdYes : msg::IdNo);
+    auto* w = start();
+    route.choose(w, path);
+
+    ASSERT_EQ(boxes.shown.size(), 1u) << lastText().toStdString();
+    const msg::Box& box = boxes.shown[0];
+    EXPECT_EQ(box.title, "User Warning");
+    EXPECT_EQ(box.icon, msg::Icon::Stop);
+    EXPECT_EQ(box.buttons, msg::Flags::YesNo | msg::Flags::DefaultButton2 | msg::Flags::IconInformation);
+    const QString why = lock == Lock::File ? "The file cannot be written to."
+                                           : "The folder that holds it cannot be written to.";
+    EXPECT_EQ(box.text, "The answers cannot be saved to this database:\r\n" + path + "\r\n\r\n" + why +
+                            " You can still open it to view and print its pages, but nothing you type in it can be "
+                            "saved.\r\n\r\nDo you want to go on with this database? Choose No to select another one.");
+    EXPECT_EQ(watch.siteListLoaded, std::vector<bool>{false}) << "the site list came before the message";
+
+    if (goOn) {
+        auto* sites = testsupport::shownForm<shell::frmSelectCollege>(kSites);
+        ASSERT_NE(sites, nullptr);
+        EXPECT_EQ(sites->gridcollege->GetText(1, 1), kSiteName) << "the file is read as before";
+        EXPECT_FALSE(isLoaded(kStart));
+        EXPECT_EQ(core::ctx().DatabasePath, path);
+        EXPECT_EQ(frmSelectDatabase::storedPath(), route.remembered ? path : QString());
+    } else {
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(isLoaded(kSites));
+        EXPECT_EQ(core::ctx().DatabasePath, "");
+        EXPECT_EQ(frmSelectDatabase::storedPath(), before);
+    }
+    EXPECT_EQ(testsupport::digest(path), bytes) << "the read-only file was written to";
+    EXPECT_EQ(entries(tool->dataFolder()), folder) << "a file was left beside the survey";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, ReadOnlySurvey,
+                         ::testing::Combine(::testing::ValuesIn(kRoutes), ::testing::Values(Lock::File, Lock::Folder),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             const Route& route = std::get<0>(info.param);
+                             return std::string(route.name) +
+                                    (std::get<1>(info.param) == Lock::File ? "File" : "Folder") +
+                                    (std::get<2>(info.param) ? "Yes" : "No");
+                         });
+
+// A read-only file declined at start-up is not remembered when the user then
+// picks a file that can be saved to, which goes on without a question.
+TEST_F(ReadOnlySurveyTest, ADeclinedFileIsNotRememberedByTheNextChoice)
+{
+    if (testsupport::handedToChildWithoutCapabilities())
+        return;
+    const QString writable = surveyWithASite("Writable");
+    const QString shared = surveyWithASite("Shared");
+    frmSelectDatabase::storePath(shared);
+    const testsupport::ReadOnlyScope readOnly(shared);
+
+    auto* w = start();
+    w->chkExisting->click();
+    boxes.answer(msg::IdNo);
+    w->cmdContinue->click();  // no pick: the remembered path
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "User Warning");
+    ASSERT_TRUE(isLoaded(kStart));
+
+    const QList<QListWidgetItem*> items = w->lstFiles->findItems("Writable", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    w->lstFiles->setCurrentItem(items.front());
+    w->cmdContinue->click();
+    EXPECT_EQ(boxes.shown.size(), 1u) << lastText().toStdString();
+    EXPECT_TRUE(isLoaded(kSites));
+    EXPECT_EQ(QFileInfo(core::ctx().DatabasePath).canonicalFilePath(), QFileInfo(writable).canonicalFilePath());
+    EXPECT_EQ(frmSelectDatabase::storedPath(), "") << "a list pick remembers no path";
+}

@@ -4,15 +4,75 @@
 #include "core/CaptureContext.h"
 #include "core/ToolFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSettings>
+
+#include <cstdio>
+#include <cstdlib>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #ifndef ORV_BIN_DIR
 #error "ORV_BIN_DIR must name the build's bin folder"
 #endif
 
 namespace testsupport {
+
+namespace {
+
+constexpr const char* WithoutCapabilities = "ORV_TEST_WITHOUT_CAPABILITIES";
+
+bool capabilities(bool set, __user_cap_data_struct (&data)[_LINUX_CAPABILITY_U32S_3])
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return ::syscall(set ? SYS_capset : SYS_capget, &header, data) == 0;
+}
+
+} // namespace
+
+void dropCapabilitiesWhenAsked()
+{
+    if (!qEnvironmentVariableIsSet(WithoutCapabilities))
+        return;
+    // Effective, permitted and inheritable all empty: nothing can bring one
+    // back in this process, and any process may give up its own.
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3] = {};
+    __user_cap_data_struct now[_LINUX_CAPABILITY_U32S_3] = {};
+    bool dropped = capabilities(true, none) && capabilities(false, now);
+    for (const auto& d : now)
+        dropped = dropped && d.effective == 0 && d.permitted == 0 && d.inheritable == 0;
+    if (!dropped) {
+        std::fprintf(stderr, "the capabilities of this test process could not be dropped\n");
+        std::_Exit(3);
+    }
+}
+
+bool handedToChildWithoutCapabilities()
+{
+    if (qEnvironmentVariableIsSet(WithoutCapabilities))
+        return false;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = QString::fromStdString(std::string(test->test_suite_name()) + "." + test->name());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(WithoutCapabilities, "1");
+    env.remove("GTEST_OUTPUT");  // the child's result is this case's, not a report of its own
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + name});
+    const bool finished = child.waitForFinished(100000);
+    const std::string out = QString::fromLocal8Bit(child.readAll()).toStdString();
+    EXPECT_TRUE(finished) << "the run without capabilities did not end\n" << out;
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out;
+    EXPECT_EQ(child.exitCode(), 0) << out;
+    EXPECT_TRUE(out.find("[  PASSED  ] 1 test.") != std::string::npos) << "the case did not pass in the child\n"
+                                                                       << out;
+    return true;
+}
 
 void AppTest::SetUp()
 {

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 
@@ -80,6 +81,40 @@ void execute(const QString& dbPath, const QString& sql, const db::Params& params
 
 // A box as a failure names it: its title, its text and its buttons.
 std::string describe(const msg::Box& box);
+
+// Takes every write bit off a file or a folder for as long as it lives, then
+// gives it its mode back (a folder left read-only could not be cleared away).
+class ReadOnlyScope {
+public:
+    explicit ReadOnlyScope(QString path) : path_(std::move(path)), was_(QFile::permissions(path_))
+    {
+        EXPECT_TRUE(QFile::setPermissions(
+            path_, was_ & ~(QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther)))
+            << path_.toStdString();
+    }
+    ~ReadOnlyScope() { QFile::setPermissions(path_, was_); }
+    ReadOnlyScope(const ReadOnlyScope&) = delete;
+    ReadOnlyScope& operator=(const ReadOnlyScope&) = delete;
+
+private:
+    QString path_;
+    QFile::Permissions was_;
+};
+
+// A case about what the file system refuses must see it refuse as a user's
+// process does: run as root, a process overrides a file's mode. Such a case
+// begins with
+//     if (testsupport::handedToChildWithoutCapabilities()) return;
+// which runs the same case again in a child of this test program that drops
+// every capability before anything else (so a read-only file is read-only
+// for root too), checks that the child's run passed, and returns true; in
+// the child it returns false and the case runs on. The same happens for
+// every user, so the case tests the same thing whoever runs it.
+bool handedToChildWithoutCapabilities();
+// Called first by the test main: in that child, drops every capability of
+// the process, and ends it when that fails.
+void dropCapabilitiesWhenAsked();
+
 // Fails the running test once for each box and input box that found no
 // answer queued for it, naming it. An error report needs no answer: it is
 // expected when the test says it provokes error reports.
