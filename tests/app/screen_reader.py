@@ -31,6 +31,7 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 # ends as soon as its condition holds.
 TIMEOUT = 60.0
 TEMPLATE = "ORVAnnualVELK2013.mdb"
+SURVEY = "Reader"  # the survey file each run makes in the tool's data folder
 SITE_LIST = "Select college or campus to add data"
 WINDOWS = (Atspi.Role.FRAME, Atspi.Role.DIALOG, Atspi.Role.WINDOW, Atspi.Role.FILLER)
 
@@ -339,51 +340,51 @@ def password_of(ini):
 # ---- the run ------------------------------------------------------------------------
 
 
-def read_and_drive(app, survey, password):
-    college_emis, campus_emis, college, campus, province = sql(
-        survey, password,
-        "select c.CollegeEmisNumber, c.CampusEmisNumber, c.CollegeName, c.CampusName, p.Province "
-        "from lst_college c join lst_Province p on p.ProvinceCD = c.ProvinceCD "
-        "where c.SiteType = 2 and c.ProvinceCD < 10 order by c.CollegeEmisNumber, c.CampusEmisNumber limit 1")[0]
-    provinces = [r[0] for r in sql(survey, password,
-                                   "select province from lst_province where provincecd < 10 order by province")]
+def first_campus(survey, password):
+    """The first campus of the register offered in Add mode: its college's and
+    its own EMIS number, their names, and its province."""
+    return sql(survey, password,
+               "select c.CollegeEmisNumber, c.CampusEmisNumber, c.CollegeName, c.CampusName, p.Province "
+               "from lst_college c join lst_Province p on p.ProvinceCD = c.ProvinceCD "
+               "where c.SiteType = 2 and c.ProvinceCD < 10 order by c.CollegeEmisNumber, c.CampusEmisNumber "
+               "limit 1")[0]
 
-    # Start-up. The file dialog's list of file types first.
-    start = window(app, "ORV Annual Survey 2013 (Dept of Velkin)")
-    press(start, "Browse for database")
-    files = window(app, holding="Files of type:", roles=(Atspi.Role.DIALOG,))
-    types = Combo(files, "Files of type:")
-    print("file types:", types.items(), "shown:", types.shown())
-    check(types.items() == ["Database Files (*.mdb)"], f"file types listed: {types.items()}")
-    check(types.shown() == "Database Files (*.mdb)", f"file type shown: {types.shown()!r}")
-    press(files, "Cancel")
-    wait_for("the file dialog to close", lambda: not has_state(files, Atspi.StateType.SHOWING))
 
-    # The survey of the data folder, picked from the start-up list.
+def provinces_offered(survey, password):
+    return [r[0] for r in sql(survey, password,
+                              "select province from lst_province where provincecd < 10 order by province")]
+
+
+def start_window(app):
+    return window(app, "ORV Annual Survey 2013 (Dept of Velkin)")
+
+
+def pick_survey(start, name):
+    """The survey of the data folder picked from the start-up list and opened."""
     act_on("the existing-database box", lambda: named(start, "Use an Existing Database", Atspi.Role.CHECK_BOX),
            "Toggle", "Press")
     surveys = wait_for("the survey list", lambda: named(start, "Select your 2013 College/ Campus Database",
                                                         Atspi.Role.LIST))
-    reader = wait_for("the survey 'Reader' listed", lambda: find_child(surveys, lambda i: i.get_name() == "Reader"))
-    act(reader, "Toggle")
-    wait_for("'Reader' picked", lambda: has_state(reader, Atspi.StateType.SELECTED))
+    item = wait_for(f"the survey {name!r} listed", lambda: find_child(surveys, lambda i: i.get_name() == name))
+    act(item, "Toggle")
+    wait_for(f"{name!r} picked", lambda: has_state(item, Atspi.StateType.SELECTED))
     press(start, "Continue")
 
-    # The site list of a new survey: add a site.
-    sites = window(app, SITE_LIST)
-    press(sites, "Add new College or Campus")
 
-    # Add mode: the campus identified, every choice made through the bus.
-    menu = window(app, "Main Menu")
-    act_on("the campus option", lambda: named(menu, "College campus", Atspi.Role.RADIO_BUTTON), "Toggle", "Press")
-    prov = Combo(menu, "Please select your province:")
-    wait_for("the provinces listed", lambda: prov.items() == provinces)
-    print("provinces:", prov.items())
-    prov.open()
-    prov.choose(province)  # from the open list
+def add_site(app):
+    """From the site list: a site to add, on the main menu in Add mode."""
+    press(window(app, SITE_LIST), "Add new College or Campus")
+    return window(app, "Main Menu")
+
+
+def take_campus(menu, survey, password):
+    """Add mode, the province of the first campus chosen: its college and the
+    campus chosen from the closed boxes' lists, and Continue takes the campus
+    into this year's survey."""
+    college_emis, campus_emis, college, campus, province = first_campus(survey, password)
     coll = Combo(menu, "Select College:")
     wait_for(f"the colleges of {province} listed", lambda: college in coll.items())
-    coll.choose(college)  # from the closed box's list
+    coll.choose(college)
     camp = Combo(menu, "Select Site/Campus:")
     wait_for(f"the campuses of {college} listed", lambda: campus in camp.items())
     camp.choose(campus)
@@ -394,6 +395,36 @@ def read_and_drive(app, survey, password):
         survey, password, f"select SurveyYear from tbl_GeneralInformation where CampusEmisNumber = {campus_emis}")
         == [["2013"]])
     print("stored:", campus, "of", college, "in", province)
+
+
+def read_and_drive(app, survey, password, desk):
+    college, campus, province = first_campus(survey, password)[2:]
+    provinces = provinces_offered(survey, password)
+
+    # Start-up. The file dialog's list of file types first.
+    start = start_window(app)
+    press(start, "Browse for database")
+    files = window(app, holding="Files of type:", roles=(Atspi.Role.DIALOG,))
+    types = Combo(files, "Files of type:")
+    print("file types:", types.items(), "shown:", types.shown())
+    check(types.items() == ["Database Files (*.mdb)"], f"file types listed: {types.items()}")
+    check(types.shown() == "Database Files (*.mdb)", f"file type shown: {types.shown()!r}")
+    press(files, "Cancel")
+    wait_for("the file dialog to close", lambda: not has_state(files, Atspi.StateType.SHOWING))
+
+    # The survey of the data folder; on the site list of the new survey, a
+    # site added.
+    pick_survey(start, SURVEY)
+    menu = add_site(app)
+
+    # Add mode: the campus identified, every choice made through the bus.
+    act_on("the campus option", lambda: named(menu, "College campus", Atspi.Role.RADIO_BUTTON), "Toggle", "Press")
+    prov = Combo(menu, "Please select your province:")
+    wait_for("the provinces listed", lambda: prov.items() == provinces)
+    print("provinces:", prov.items())
+    prov.open()
+    prov.choose(province)  # from the open list
+    take_campus(menu, survey, password)
 
     # Edit mode, from the site list: the province chosen from its list, the
     # college and the campus shown as stored, with nothing in their lists.
@@ -428,14 +459,19 @@ def read_and_drive(app, survey, password):
     press(dialog, "Cancel")
 
 
-def run(bin_dir, folder):
+def run(bin_dir, folder, drive, prepare=None):
+    """Lays out the tool in the folder with a new survey, runs prepare(survey,
+    password) on the file, starts the program on a private desktop and runs
+    drive(app, survey, password, desktop) on it."""
     tool = os.path.join(folder, "tool")
     os.makedirs(os.path.join(tool, "Data2013"))
     for f in ("orvsurvey", TEMPLATE, "survey.ini"):
         shutil.copy2(os.path.join(bin_dir, f), tool)
-    survey = os.path.join(tool, "Data2013", "Reader.mdb")
+    survey = os.path.join(tool, "Data2013", SURVEY + ".mdb")
     shutil.copy2(os.path.join(tool, TEMPLATE), survey)
     password = password_of(os.path.join(tool, "survey.ini"))
+    if prepare:
+        prepare(survey, password)
 
     with Desktop(folder) as desk:
         listener = listen()  # noqa: F841 (registered for the whole run)
@@ -444,7 +480,7 @@ def run(bin_dir, folder):
             Atspi.get_desktop(0), lambda a: a.get_process_id() == program.pid))
         app.set_cache_mask(Atspi.Cache.NONE)  # what the program says now, never a copy
         try:
-            read_and_drive(app, survey, password)
+            drive(app, survey, password, desk)
         except (Failure, GLib.Error):
             print("---- what the bus showed of the program ----")
             print("\n".join(dump(app)))
@@ -454,14 +490,14 @@ def run(bin_dir, folder):
                 print(f"the program ended with {program.returncode}")
 
 
-def main():
+def main(doc, drive, prepare=None, passed="The screen reader's view of the tool holds."):
     if len(sys.argv) != 2:
-        print(__doc__, file=sys.stderr)
+        print(doc, file=sys.stderr)
         return 2
     folder = tempfile.mkdtemp(prefix="orv-reader-")
     try:
-        run(os.path.abspath(sys.argv[1]), folder)
-        print("The screen reader's view of the tool holds.")
+        run(os.path.abspath(sys.argv[1]), folder, drive, prepare)
+        print(passed)
         return 0
     except (Failure, GLib.Error) as f:
         print("FAILED:", f)
@@ -476,4 +512,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(__doc__, read_and_drive))

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProxyStyle>
 #include <QTest>
 #include <functional>
 
@@ -334,6 +335,174 @@ TEST_F(Accessibility, MovingThroughAnOpenListChoosesNothingAndEnterChoosesOnce)
     box->setCurrentIndex(-1);
     chooseThroughList(box, provinces.at(highlighted));
     EXPECT_EQ(activations, 2);
+}
+
+// The pointer on a drop-down as the desktop delivers it: a press on the
+// closed box opens its list, and the release, a moment later, comes to the
+// list now under the pointer; over the open list the pointer moves to an
+// item and a click on it picks it.
+QPoint itemCentre(QComboBox* box, int row)
+{
+    QAbstractItemView* list = box->view();
+    return list->visualRect(list->model()->index(row, box->modelColumn(), box->rootModelIndex())).center();
+}
+
+void pressOpen(QComboBox* box, int releasedOverRow)
+{
+    QTest::mousePress(box, Qt::LeftButton, {}, box->rect().center());
+    ASSERT_TRUE(box->view()->isVisible()) << "the press did not open the list";
+    QTest::mouseRelease(box->view()->viewport(), Qt::LeftButton, {}, itemCentre(box, releasedOverRow));
+}
+
+void clickItem(QComboBox* box, int row)
+{
+    QWidget* list = box->view()->viewport();
+    QTest::mouseMove(list, itemCentre(box, row));
+    QTest::mouseClick(list, Qt::LeftButton, {}, itemCentre(box, row));
+}
+
+// Opening a drop-down with the mouse, after an item of it was picked with
+// the mouse and the box was emptied since, chooses nothing, and neither do
+// Escape and a click beside the open list; the list's highlight under the
+// pointer is no choice. Only a click on an item picks it, once. For the
+// tool's boxes and a Qt dialog's alike.
+TEST_F(Accessibility, OpeningADropDownWithTheMouseChoosesNothingUntilAnItemIsClicked)
+{
+    forms::installAccessibility();  // as the tool's first window does
+    shell::frmMainMenu* m = menu("Add");
+    m->optCampus->click();
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    dialog.show();
+    QComboBox* printers = nullptr;
+    for (QComboBox* box : dialog.findChildren<QComboBox*>())
+        if (labelsOf(accessibleOf(box)).contains("Name:"))
+            printers = box;
+    ASSERT_NE(printers, nullptr) << "no combo box labelled Name:";
+
+    const struct {
+        const char* what;
+        QComboBox* box;
+        std::function<void()> empty;  // as the window empties the box
+        std::function<QStringList()> handled;  // what the box's handling of a pick lists
+    } cases[] = {
+        {"the main menu's province box", m->cboProvince, [m] { m->optHO->click(); },
+         [m] { return read(m->cboCollege).items; }},
+        {"the print dialog's printer box", printers, [printers] { printers->setCurrentIndex(-1); },
+         [] { return QStringList(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QComboBox* box = c.box;
+        read(box);  // a reader has reached the box
+        int activations = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(box, &QComboBox::activated, [&] { ++activations; });
+        const int last = box->count() - 1;
+
+        // An earlier pick with the mouse, then the box emptied.
+        box->showPopup();
+        QTest::qWait(QApplication::doubleClickInterval() + 50);  // a release this soon after opening is no pick
+        clickItem(box, last);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box->view()->isVisible(); }, 5000));
+        EXPECT_EQ(box->currentIndex(), last);
+        EXPECT_EQ(activations, 1);
+        c.empty();
+        ASSERT_EQ(box->currentIndex(), -1);
+        activations = 0;
+
+        const auto choseNothing = [&](const char* after) {
+            QTest::qWait(50);  // what the hook would do, it does on a later turn of the event loop
+            EXPECT_EQ(box->currentIndex(), -1) << after;
+            EXPECT_EQ(activations, 0) << after;
+            EXPECT_EQ(c.handled(), QStringList()) << after;
+        };
+        pressOpen(box, 0);
+        choseNothing("a click that opened the list");
+        EXPECT_TRUE(box->view()->isVisible()) << "the list closed by itself";
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+        EXPECT_FALSE(box->view()->isVisible());
+        choseNothing("Escape");
+
+        pressOpen(box, 0);
+        QWidget* popup = box->view()->parentWidget();
+        QTest::mouseClick(popup, Qt::LeftButton, {}, QPoint(-20, popup->height() / 2));
+        EXPECT_FALSE(box->view()->isVisible());
+        choseNothing("a click beside the list");
+
+        pressOpen(box, 0);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        clickItem(box, 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box->view()->isVisible(); }, 5000));
+        QTest::qWait(50);
+        EXPECT_EQ(box->currentIndex(), 0);
+        EXPECT_EQ(activations, 1) << "a click on an item picks it once";
+        QObject::disconnect(counting);
+    }
+    // The province's handling ran for the clicked province.
+    QStringList colleges;
+    for (const auto& r : rows("select distinct collegename as name from lst_college "
+                              "where sitetype = 1 and provincecd = ?",
+                              {m->cboProvince->code()}))
+        colleges << r.value("name").toString();
+    QStringList listed = read(m->cboCollege).items;
+    colleges.sort();
+    listed.sort();
+    ASSERT_FALSE(colleges.isEmpty());
+    EXPECT_EQ(listed, colleges);
+}
+
+// Under a style that flashes the picked item before its list closes (the
+// box deselects and selects it again while the list is still shown), a
+// pick with the mouse, with Enter and through the reader's list each
+// choose once.
+TEST_F(Accessibility, APickThatTheStyleFlashesChoosesOnce)
+{
+    struct Flashing : QProxyStyle {
+        int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                      QStyleHintReturn* returned) const override
+        {
+            return hint == SH_Menu_FlashTriggeredItem ? 1 : QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    };
+    shell::frmMainMenu* m = menu("Add");
+    m->optCampus->click();
+    QComboBox* box = m->cboProvince;
+    Flashing style;
+    box->setStyle(&style);
+    read(box);  // a reader has reached the box
+    int activations = 0;
+    QObject::connect(box, &QComboBox::activated, [&] { ++activations; });
+    const QStringList provinces = provincesOffered(dbPath);
+
+    const struct {
+        const char* how;
+        int row;
+        std::function<void()> pick;
+    } picks[] = {
+        {"a click", 1, [&] {
+             QTest::qWait(QApplication::doubleClickInterval() + 50);
+             clickItem(box, 1);
+         }},
+        {"Enter", 2, [&] {
+             box->view()->setCurrentIndex(box->model()->index(2, 0));
+             QTest::keyClick(box->view(), Qt::Key_Return);
+         }},
+        {"the reader's list", 3, [&] {
+             doAction(read(box).entries[3], QAccessibleActionInterface::toggleAction());
+         }},
+    };
+    for (const auto& p : picks) {
+        SCOPED_TRACE(p.how);
+        activations = 0;
+        box->showPopup();
+        p.pick();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !box->view()->isVisible(); }, 5000));
+        QTest::qWait(100);  // past the flash, and whatever the hook would do after it
+        EXPECT_EQ(activations, 1);
+        EXPECT_EQ(box->currentText(), provinces.at(p.row));
+    }
+    box->setStyle(nullptr);
 }
 
 // The site list's grid is named by its instruction and reads cell by cell.

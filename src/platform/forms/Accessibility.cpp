@@ -3,11 +3,13 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPointer>
 #include <QVariant>
 #include <utility>
 
@@ -26,17 +28,94 @@ void giveName(QWidget* w, const QString& name)
     w->setProperty(NamedFromLabel, true);
 }
 
+// Whether the application is working through a user's mouse, key or wheel
+// event, or a move of the pointer. An application-wide filter sees each
+// event before it is delivered and marks it; a call queued behind it lifts
+// the mark, and it runs only once the event's handling is over, whatever
+// that handling did in between. A screen reader's request reaches the
+// application as a message of its own, never inside such an event.
+class InputWatch : public QObject {
+public:
+    // Watches from now on; harmless when called again.
+    static void start() { instance(); }
+    static bool busy() { return instance().busy_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (!busy_ && isUserInput(e->type())) {
+            busy_ = true;
+            QMetaObject::invokeMethod(this, [this] { busy_ = false; }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    explicit InputWatch(QObject* app) : QObject(app) { app->installEventFilter(this); }
+
+    static InputWatch& instance()
+    {
+        static QPointer<InputWatch> watch;
+        if (!watch)
+            watch = new InputWatch(QCoreApplication::instance());
+        return *watch;
+    }
+
+    static bool isUserInput(QEvent::Type type)
+    {
+        switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::NonClientAreaMouseButtonRelease:
+        case QEvent::NonClientAreaMouseButtonDblClick:
+        case QEvent::NonClientAreaMouseMove:
+        case QEvent::HoverMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    bool busy_ = false;
+};
+
 // Qt offers a combo box's items as the list child of its accessible, and a
 // screen reader chooses one by the item's Toggle action. That only selects
 // the item in the list: the box neither shows it nor runs its handling.
 // This makes such a choice a pick, as a click on the item is: the list
 // closes, the box shows the item and says it was activated.
 //
-// The list's own moves (the mouse over the open list, its arrow keys, its
-// search, a click) take its current item to the item they select; the
-// accessible action selects an item and leaves the current one where it
-// is. While the box is closed its list keeps neither, so that any item,
-// the one last highlighted too, can be chosen through it.
+// Only that choice is taken. The list selects items of its own accord too,
+// and none of that is a pick: while it handles the user's mouse, keys and
+// wheel (the pointer over the open list, its arrow keys, and a mouse
+// release that the list takes as the end of a press it saw long before,
+// the press of an earlier pick), when the box opens it (the box's choice
+// selected) or closes it (a style may flash the choice, with the list's
+// signals blocked), and whenever its current item moves to the item it
+// selects (a reader's choice leaves the current item where it is). The
+// box's own handling of a click or Enter on an item is the pick then.
+// While the box is closed its list keeps neither a selection nor a current
+// item, so that any item, the one last highlighted too, can be chosen
+// through it.
 class AccessibleChoice : public QObject {
 public:
     static void attach(QComboBox* box)
@@ -51,21 +130,32 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        // Later, not now: the box reads the list's current item for a click
-        // or Enter just after it has closed the list.
-        if (e->type() == QEvent::Hide && watched == box_->view())
-            QMetaObject::invokeMethod(this, [this] { forget(); }, Qt::QueuedConnection);
+        if (watched == box_->view() && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) {
+            // What the list selected before it opened or closed in this
+            // step, the box did: it selects its choice before it shows the
+            // list.
+            selectionChanged_ = currentMoved_ = ownChange_ = false;
+            // Later, not now: the box reads the list's current item for a
+            // click or Enter just after it has closed the list.
+            if (e->type() == QEvent::Hide)
+                QMetaObject::invokeMethod(this, [this] { forget(); }, Qt::QueuedConnection);
+        }
         return QObject::eventFilter(watched, e);
     }
 
 private:
     explicit AccessibleChoice(QComboBox* box) : QObject(box), box_(box)
     {
+        InputWatch::start();
         QAbstractItemView* list = box->view();
         list->installEventFilter(this);
         QItemSelectionModel* selection = list->selectionModel();
         connect(selection, &QItemSelectionModel::selectionChanged, this, [this] {
             selectionChanged_ = true;
+            // Known at once, not later: whether the user's input or the box
+            // itself is being handled.
+            if (InputWatch::busy() || box_->view()->signalsBlocked())
+                ownChange_ = true;
             look();
         });
         connect(selection, &QItemSelectionModel::currentChanged, this, [this] {
@@ -74,8 +164,8 @@ private:
         });
     }
 
-    // The signals of one move come within one event (the current item
-    // before the selection or after it): the move is judged once they have
+    // The signals of one step come within one event (the current item
+    // before the selection or after it): the step is judged once they have
     // passed.
     void look()
     {
@@ -88,7 +178,8 @@ private:
     {
         queued_ = false;
         const bool moved = std::exchange(currentMoved_, false);
-        if (!std::exchange(selectionChanged_, false))
+        const bool ownChange = std::exchange(ownChange_, false);
+        if (!std::exchange(selectionChanged_, false) || ownChange)
             return;
         QAbstractItemView* list = box_->view();
         const QModelIndexList selected = list->selectionModel()->selectedIndexes();
@@ -120,6 +211,7 @@ private:
     bool queued_ = false;
     bool selectionChanged_ = false;
     bool currentMoved_ = false;
+    bool ownChange_ = false;
 };
 
 // The combo box whose drop-down list this is, if any.

@@ -6,7 +6,9 @@
 // tool's windows and in Qt's own dialogs alike: its name is the text it
 // shows, its label reaches the reader through the label relation, and its
 // items are its list child; an item chosen through that list is a pick of
-// the box, as a click on the item is.
+// the box, as a click on the item is. What the list highlights by itself
+// (under the pointer, by its keys, as the box opens or closes it) is no
+// pick.
 #include <QString>
 
 QT_BEGIN_NAMESPACE
@@ -23,8 +25,9 @@ void nameControlsFromLabels(QWidget* window);
 // A label's text as a screen reader should say it: no mnemonic marks.
 QString spokenText(const QString& labelText);
 // For every combo box of the application, Qt's dialogs' too: makes an item
-// chosen through its accessible list a pick, and labels the file dialog's
-// boxes by the labels beside them. Harmless when called again; the
+// chosen through its accessible list a pick (and only that: nothing the
+// list selects while the user's input is handled), and labels the file
+// dialog's boxes by the labels beside them. Harmless when called again; the
 // application must exist.
 void installAccessibility();
 
