@@ -223,19 +223,24 @@ void StoredRows::startWrite(db::Connection& c, const QString& table, const QStri
                             const QStringList& columns, bool firstOnly)
 {
     PageReads::note(shared_from_this());
+    countBy(table, columns, firstOnly);
+    writeFrom_ = {sql, params};
+    written_.clear();
+    writtenSeen_ = Seen::now(c);
+    writing_ = true;
+    autocommit_ = !c.inTransaction();
+}
+
+void StoredRows::countBy(const QString& table, const QStringList& columns, bool firstOnly)
+{
     if (columns != columns_ || firstOnly != firstOnly_) {
-        // Never read with these columns: what it held before does not compare.
+        // Never read with these columns: nothing it holds compares.
         rows_.clear();
         read_ = false;
     }
     table_ = table;
     columns_ = columns;
     firstOnly_ = firstOnly;
-    writeFrom_ = {sql, params};
-    written_.clear();
-    writtenSeen_ = Seen::now(c);
-    writing_ = true;
-    autocommit_ = !c.inTransaction();
 }
 
 StoredRows::Layout StoredRows::layoutOf(const QStringList& names) const
@@ -341,14 +346,7 @@ StoredRows::Prints StoredRows::storedNow(db::Connection& c, const Seen& seen) co
 void StoredRows::replacing(db::Connection& c, const QString& table, const QString& sql, const db::Params& params,
                            const QStringList& columns, bool firstOnly, const QString& what)
 {
-    if (columns != columns_ || firstOnly != firstOnly_) {
-        // Never read with these columns: nothing it holds is that row.
-        rows_.clear();
-        read_ = false;
-        columns_ = columns;
-        firstOnly_ = firstOnly;
-    }
-    table_ = table;
+    countBy(table, columns, firstOnly);
     const Seen seen = Seen::now(c);
     Statement from{sql, params};
     Prints now = readPrints(c, from);

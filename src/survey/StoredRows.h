@@ -131,6 +131,9 @@ public:
     void acceptReplacing(Statement from, Prints now, const Seen& seen);
 
 private:
+    // The rows count by these columns from now on: what was held by others
+    // does not compare, and counts as never read.
+    void countBy(const QString& table, const QStringList& columns, bool firstOnly);
     Prints readPrints(db::Connection& c, const Statement& from) const;
     std::uint64_t printOf(const db::Recordset& rs) const;
     std::uint64_t printOf(const QVariantMap& record) const;

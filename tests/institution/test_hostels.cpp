@@ -265,19 +265,18 @@ TEST_P(UnshownHostel, IsReplacedOnlyWhenTheUserSaysSo)
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
+using H = HostelsTest;
 INSTANTIATE_TEST_SUITE_P(
     Hostels, UnshownHostel,
     ::testing::Values(
         UnshownCase{"TypedByNameWithoutAClick",
                     [](frmHostels* p, const QString& db, std::pair<double, double> at) {
-                        using H = HostelsTest;
                         storeProbe(db, at);
                         p->Form_Activate();
                         H::fillHostel(p, Probe);
                     }},
         UnshownCase{"TypedAfterAdd",
                     [](frmHostels* p, const QString& db, std::pair<double, double> at) {
-                        using H = HostelsTest;
                         storeProbe(db, at);
                         p->Form_Activate();
                         H::clickName(p, 1);
@@ -286,7 +285,6 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         UnshownCase{"AnotherHostelLoadedAndRenamedToIt",
                     [](frmHostels* p, const QString& db, std::pair<double, double> at) {
-                        using H = HostelsTest;
                         storeProbe(db, at);
                         testsupport::execute(db,
                                              "insert into tbl_Hostels (CollegeEmisNumber, CampusEmisNumber, "
@@ -301,7 +299,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Two copies of the tool: the other saved it after this one loaded it...
         UnshownCase{"SavedByAnotherCopySinceItWasLoaded",
                     [](frmHostels* p, const QString& db, std::pair<double, double> at) {
-                        using H = HostelsTest;
                         storeProbe(db, at);
                         p->Form_Activate();
                         H::clickName(p, 1);
@@ -312,7 +309,6 @@ INSTANTIATE_TEST_SUITE_P(
         // ... or stored it after this one listed the hostels.
         UnshownCase{"SavedByAnotherCopyAfterTheListWasRead",
                     [](frmHostels* p, const QString& db, std::pair<double, double> at) {
-                        using H = HostelsTest;
                         p->Form_Activate();
                         ASSERT_EQ(p->gridhostels->GetText(1, 1), "");
                         db::Connection other;

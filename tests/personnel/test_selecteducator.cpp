@@ -318,6 +318,14 @@ protected:
     const QStringList YearTables{"tbl_LecturerContactMonth",   "tbl_LecturerQualificationSubject",
                                  "tbl_LecturerTeachingFields", "tbl_LecturerTeachingSubject",
                                  "tbl_StaffQualificationType", "tbl_StaffTraining"};
+    // The rows of every staff table (those `where` takes), table by table.
+    QStringList everyStaffTable(const QString& where = "1 = 1")
+    {
+        QStringList out;
+        for (const QString& t : YearTables + QStringList{"tbl_staffdetail"})
+            out << t + ": " + pagetest::snapshot(dbPath, t, where).join(" / ");
+        return out;
+    }
 };
 
 TEST_F(UpdateId, MovesTheYearsRowsOfEveryStaffTableAndEveryDetailRow)
@@ -441,25 +449,7 @@ std::vector<IdCase> idCases()
     return cases;
 }
 
-class UpdateIdCases : public UpdateId, public ::testing::WithParamInterface<IdCase> {
-protected:
-    QStringList everyStaffTable(const QString& where = "1 = 1")
-    {
-        QStringList out;
-        for (const QString& t : YearTables + QStringList{"tbl_staffdetail"}) {
-            QStringList lines;
-            for (const auto& r : rows("select * from " + t + " where " + where)) {
-                QStringList cells;
-                for (auto it = r.begin(); it != r.end(); ++it)
-                    cells << it.key().toLower() + "=" + it.value().toString();
-                lines << cells.join(';');
-            }
-            lines.sort();
-            out << t + ": " + lines.join(" / ");
-        }
-        return out;
-    }
-};
+class UpdateIdCases : public UpdateId, public ::testing::WithParamInterface<IdCase> {};
 
 TEST_P(UpdateIdCases, TheNewIdIsTakenOnlyWhenItHoldsNoAnswersThePagesWouldShowBesideTheStaffMembersOwn)
 {
@@ -607,13 +597,7 @@ TEST_P(StaffMemberGone, ThePageBesideTheListSavesNothingForThemAndSaysSo)
     select("A1");
     GetParam().gone(l, boxes, dbPath);
     boxes.shown.clear();  // the list's own question, if it asked one
-    const auto staffTables = [&] {
-        QStringList out;
-        for (const QString& t : YearTables + QStringList{"tbl_staffdetail"})
-            out << pagetest::snapshot(dbPath, t);
-        return out;
-    };
-    const QStringList afterTheList = staffTables();
+    const QStringList afterTheList = everyStaffTable();
 
     GetParam().change(page);
     ASSERT_TRUE(page->isUnsaved());
@@ -626,7 +610,7 @@ TEST_P(StaffMemberGone, ThePageBesideTheListSavesNothingForThemAndSaysSo)
               "changed since this page was opened (the staff member was removed, or given another ID number). "
               "Nothing has been saved.\r\n\r\nOpen the staff member again from the personnel list, then enter your "
               "changes there.");
-    EXPECT_EQ(staffTables(), afterTheList) << "A1 is not stored again";
+    EXPECT_EQ(everyStaffTable(), afterTheList) << "A1 is not stored again";
     EXPECT_TRUE(page->isUnsaved()) << "the mark stays";
 }
 

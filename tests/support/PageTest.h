@@ -159,12 +159,12 @@ inline void expectLabel(const QLabel* l, const char* text, bool bold, bool darkR
     EXPECT_EQ(l->styleSheet().contains(Colours::toQColor(Colours::DarkRed).name()), darkRed) << text;
 }
 
-// Every row of a table as one line of its fields: two snapshots compare
-// equal exactly when the table holds the same rows.
-inline QStringList snapshot(const QString& dbPath, const QString& table)
+// Every row of a table (those `where` takes) as one line of its fields:
+// two snapshots compare equal exactly when the table holds the same rows.
+inline QStringList snapshot(const QString& dbPath, const QString& table, const QString& where = "1 = 1")
 {
     QStringList out;
-    for (const QVariantMap& r : testsupport::query(dbPath, "select * from " + table)) {
+    for (const QVariantMap& r : testsupport::query(dbPath, "select * from " + table + " where " + where)) {
         QStringList cells;
         for (auto it = r.begin(); it != r.end(); ++it)
             cells << it.key().toLower() + "=" + it.value().toString();
